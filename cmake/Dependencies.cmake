@@ -1,0 +1,11 @@
+# Libraries of the client. The sandbox, the theme and the tests look up what only they need.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(ZLIB REQUIRED)
+
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET GLOBAL sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(gles REQUIRED IMPORTED_TARGET GLOBAL glesv2)
+pkg_check_modules(curl REQUIRED IMPORTED_TARGET GLOBAL libcurl)
+pkg_check_modules(crypto REQUIRED IMPORTED_TARGET GLOBAL libcrypto)
+pkg_check_modules(pugixml REQUIRED IMPORTED_TARGET GLOBAL pugixml)
