@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/TextInput.h"
 #include "engine/scene/Node.h"
 
 namespace cardhall {
@@ -70,6 +71,8 @@ void InputDispatcher::wheelScrolled(Vec2 location, float notches) {
 }
 
 void InputDispatcher::backKeyPressed() {
+  // As on a phone, where it first puts the keyboard away.
+  if (auto& textInput = TextInput::getInstance(); textInput.getFocus()) return textInput.setFocus(nullptr);
   if (!isSuspended_ && !backKeyHandlers_.empty()) guarded(backKeyHandlers_.back(), &Node::keyBackClicked)();
 }
 
