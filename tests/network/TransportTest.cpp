@@ -1,0 +1,243 @@
+#include <filesystem>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "com/security/network/Connection.h"
+#include "com/security/network/DefaultSocket.h"
+#include "com/security/network/TableMessages.h"
+#include "tests/network/TransportFixture.h"
+#include "tests/wire/MemorySocket.h"
+#include "tests/wire/WaitUntil.h"
+
+namespace cardhall::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Transport = TransportFixture;
+
+int unusedPort() { return ScriptedPeer().getPort(); }
+
+auto countOpenFiles() { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); }
+
+TEST_F(Transport, DeliversOneFrameATickToTheLobbyAndThenTheGame) {
+  connect();
+  peer.sendBytes(hex("90 0004 01 0007 00  90 0004 01 0008 00  90 00"));
+  EXPECT_THAT(tick(), ElementsAre("lobby 7", "game 7"));
+  EXPECT_THAT(tick(), ElementsAre("lobby 8", "game 8"));
+  peer.sendBytes(hex("04 01 FFFF"));
+  EXPECT_THAT(tick(), IsEmpty());
+  peer.sendBytes(hex("00"));
+  EXPECT_THAT(tick(), ElementsAre("lobby -1", "game -1"));
+}
+
+TEST_F(Transport, TheStreamGoesOnAfterUnusableBodiesAndLongOnes) {
+  connect();
+  peer.sendBytes(hex("90 0000  B0 0004 01 0001 00"));
+  peer.send(7, Raw{std::string(1 << 20, 'x')});
+  peer.sendBytes(frameOf(serverPacket(8).getData(), Compression::Gzip));
+  EXPECT_THAT(tick(4), ElementsAre("lobby 7", "game 7", "lobby 8", "game 8"));
+}
+
+TEST_F(Transport, SendsAtOnceAndAnnouncesEachFrame) {
+  Events announced;
+  transport.frameSent.connect([&](std::string_view frame) { announced.push_back(toHex(frame)); });
+  connect();
+  sendToServer(CmdSendChatMessage(std::string(70000, 'x')));
+  sendToServer(encode<CmdSendEmoticon>(9));
+  EXPECT_THAT(peer.takePackets(), ElementsAre(sent(TableCommand::Emoticon, Byte(9), Byte(0))));
+  EXPECT_THAT(announced, ElementsAre("90 00 05 01 0B B9 09 00"));
+}
+
+TEST_F(Transport, ALossComesAfterTheFramesBeforeItAndOnlyOnce) {
+  connect();
+  peer.send(7);
+  peer.cut();
+  EXPECT_FALSE(transport.isConnecting());
+  EXPECT_THAT(tick(10), ElementsAre("lobby 7", "game 7", "lobby lost", "game lost"));
+
+  transport.connect("localhost", peer.getPort());
+  peer.send(8);
+  EXPECT_THAT(tick(10), ElementsAre("lobby connected", "game connected", "lobby 8", "game 8"));
+}
+
+TEST_F(Transport, AnImpossibleLengthIsALoss) {
+  for (const auto* length : {"90 FF FD", "98 00 40 00 01"}) {
+    connect();
+    peer.sendBytes(hex("90 0004 01 0007 00") + hex(length) + hex("90 0004 01 0008 00"));
+    EXPECT_THAT(tick(10), ElementsAre("lobby 7", "game 7", "lobby lost", "game lost")) << length;
+    waitUntil("the client hangs up", [this] { return !peer.hasClient(); });
+  }
+}
+
+TEST_F(Transport, NothingOfOneConnectionReachesTheNext) {
+  const Callback endings[] = {
+      [] {},
+      [this] { peer.cut(); },
+      [this] { transport.disconnect(); },
+      [this] { transport.onDisconnected(), takeEvents(); },
+  };
+  for (const auto& end : endings) {
+    connect();
+    peer.sendBytes(hex("90 0004 01 0007 00  90 0004 01"));
+    end();
+    if (!transport.isConnecting()) sendToServer(CmdSendChatMessage("too late"));
+
+    connect();
+    sendToServer(CPacket(LobbyCommand::Hello));
+    EXPECT_EQ(toHex(peer.takeBytes()), "90 00 03 00 00 00");
+    peer.send(8);
+    EXPECT_THAT(tick(10), ElementsAre("lobby 8", "game 8"));
+  }
+}
+
+TEST_F(Transport, DisconnectingReportsNoLossAndLeavesNothingOpen) {
+  int closings = 0;
+  transport.socketClosed.connect([&] { ++closings; });
+  const auto openFiles = countOpenFiles();
+  for (int i = 0; i < 50; ++i) {
+    connect();
+    if (i % 2) peer.send(7);
+    transport.disconnect();
+    transport.deliver(serverPacket(8));
+    ASSERT_THAT(tick(3), IsEmpty());
+  }
+  transport.connect(ScriptedPeer::kHost, unusedPort());
+  waitUntil("the client hangs up", [this] { return !peer.hasClient(); });
+  EXPECT_EQ(countOpenFiles(), openFiles);
+  EXPECT_EQ(closings, 51);
+}
+
+TEST_F(Transport, OnlyASuccessfulConnectClearsTheInterruptedGame) {
+  transport.interruptedGame = game_id::kSam;
+  installListeners();
+  const std::pair<const char*, int> nowhere[] = {
+      {ScriptedPeer::kHost, unusedPort()}, {ScriptedPeer::kHost, peer.getPort() + 65536}, {"", peer.getPort()}};
+  for (const auto& [host, port] : nowhere) {
+    transport.connect(host, port);
+    EXPECT_THAT(takeEvents(), ElementsAre("lobby failed", "game failed")) << host << ":" << port;
+  }
+  EXPECT_EQ(transport.interruptedGame, game_id::kSam);
+  connect();
+  EXPECT_EQ(transport.interruptedGame, "");
+}
+
+TEST_F(Transport, AListenerMayDisconnectInItsOwnCallback) {
+  installListeners();
+  insideListener = [this] { transport.disconnect(); };
+  transport.connect(ScriptedPeer::kHost, unusedPort());
+  EXPECT_THAT(takeEvents(), ElementsAre("lobby failed"));
+
+  connect();
+  peer.send(7);
+  peer.send(8);
+  insideListener = [this] { transport.disconnect(); };
+  EXPECT_THAT(tick(10), ElementsAre("lobby 7"));
+}
+
+TEST_F(Transport, AListenerThatConnectsAgainKeepsTheOldLossFromTheNewGame) {
+  connect();
+  peer.cut();
+  insideListener = [this] { connect(); };
+  EXPECT_THAT(tick(10), ElementsAre("lobby lost"));
+  peer.send(8);
+  EXPECT_THAT(tick(), ElementsAre("lobby 8", "game 8"));
+}
+
+TEST_F(Transport, ReconnectAndAutoReconnect) {
+  EXPECT_FALSE(transport.reconnect());
+  connect();
+  transport.setAutoReconnect(true);
+  peer.cut();
+  EXPECT_THAT(tick(10), IsEmpty());
+  EXPECT_TRUE(transport.isConnecting());
+  EXPECT_TRUE(transport.reconnect());
+  sendToServer(CmdSendQuitRoom());
+  EXPECT_THAT(peer.takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
+}
+
+// Takes two bytes at a time, and fails after eight.
+class FailingSocket : public MemorySocket {
+ public:
+  FailingSocket(std::string& written, int& closings)
+      : MemorySocket(hex("90 0004 01 0025 00")), written_(written), closings_(closings) {}
+
+  int sendData(std::string_view bytes) override {
+    if (written_.size() == 8) return -1;
+    written_ += bytes.substr(0, 2);
+    return 2;
+  }
+  void closeSocket() override { ++closings_; }
+
+ private:
+  std::string& written_;
+  int& closings_;
+};
+
+TEST_F(Transport, APartialWriteIsFinishedAndAFailedOneIsALoss) {
+  std::string written;
+  int closings = 0;
+  transport.setSocketFactory([&] { return std::make_unique<FailingSocket>(written, closings); });
+  connect();
+  sendToServer(CmdSendQuitRoom());
+  EXPECT_EQ(toHex(written), "90 00 03 01 0B C0");
+
+  sendToServer(CmdSendQuitRoom());
+  EXPECT_FALSE(transport.isConnecting());
+  waitUntil("the loss is queued", [this] { return transport.getStatistics().isLossQueued; });
+  EXPECT_THAT(tick(10), ElementsAre("lobby 37", "game 37", "lobby lost", "game lost"));
+  transport.disconnect();
+  EXPECT_EQ(closings, 1);
+}
+
+TEST_F(Transport, AFloodWaitsInTheSocketAndNotInTheQueue) {
+  constexpr std::size_t kFrames = 24;
+  const std::string frame = frameOf(serverPacket(7, Raw{std::string(1 << 20, 'x')}).getData());
+  std::string flood;
+  for (std::size_t i = 0; i < kFrames; ++i) flood += frame;
+  MemorySocket::install(flood);
+  connect();
+  constexpr std::size_t kRoom = Connection::kMaxQueuedBytes >> 20;
+  for (std::size_t left = kFrames; left > 4; --left) {
+    waitUntil("the queue fills", [&] { return transport.getStatistics().queuedFrames >= std::min(left, kRoom); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));  // Gives a reader that does not pause time to show it.
+    ASSERT_LE(transport.getStatistics().queuedFrames, kRoom);
+    ASSERT_THAT(tick(), ElementsAre("lobby 7", "game 7"));
+  }
+
+  connect();
+  waitUntil("the reader pauses", [&] { return transport.getStatistics().queuedFrames == kRoom; });
+  transport.disconnect();
+}
+
+TEST(DefaultSocket, WritingToAPeerThatHasGoneFailsWithoutASignal) {
+  DefaultSocket socket;
+  {
+    const ScriptedPeer peer;
+    ASSERT_TRUE(socket.connectSocket(ScriptedPeer::kHost, peer.getPort()));
+  }
+  waitUntil("a write fails", [&] { return socket.sendData("x") < 0; });
+  EXPECT_LT(socket.sendData("x"), 0);
+}
+
+TEST(DefaultSocket, GivesUpOnAServerThatDoesNotAnswer) {
+  // A listener whose backlog is full ignores further attempts.
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  auto* name = reinterpret_cast<sockaddr*>(&address);
+  socklen_t size = sizeof address;
+  ASSERT_TRUE(bind(listener, name, size) == 0 && listen(listener, 0) == 0 && getsockname(listener, name, &size) == 0);
+  DefaultSocket first;
+  ASSERT_TRUE(first.connectSocket(ScriptedPeer::kHost, ntohs(address.sin_port)));
+
+  errno = 0;
+  DefaultSocket second(std::chrono::milliseconds(50));
+  EXPECT_FALSE(second.connectSocket(ScriptedPeer::kHost, ntohs(address.sin_port)));
+  EXPECT_EQ(errno, EINPROGRESS) << "our limit ended the attempt, not the system's";
+  close(listener);
+}
+
+}  // namespace
+}  // namespace cardhall::test
