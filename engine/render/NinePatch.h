@@ -17,7 +17,7 @@ class NinePatch : public Node {
 
   // Keeps the content size.
   void setPicture(std::string_view name) { frame_ = requirePicture(name); }
-  const std::string& getPictureName() const;
+  const std::string& getPictureName() const { return nameOf(frame_); }
   Size getOriginalSize() const { return frame_ ? frame_->size : Size{}; }
 
   // The part that stretches, counted from the picture's top left corner. An empty one means the middle third.

@@ -16,7 +16,7 @@ class ProgressTimer : public Node {
   explicit ProgressTimer(std::string_view picture, ProgressType type = ProgressType::Radial);
 
   void setPicture(std::string_view name);
-  const std::string& getPictureName() const;
+  const std::string& getPictureName() const { return nameOf(frame_); }
 
   void setType(ProgressType type) { type_ = type; }
   // 0 to 100; it starts at 0.

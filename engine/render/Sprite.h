@@ -28,7 +28,7 @@ class Sprite : public Node {
   const Ref<SpriteFrame>& getFrame() const { return frame_; }
   Ref<Texture> getTexture() const { return frame_ ? frame_->texture : nullptr; }
   // Empty for an empty sprite.
-  const std::string& getPictureName() const;
+  const std::string& getPictureName() const { return nameOf(frame_); }
 
   // Mirrors the picture, but not the children.
   void setFlipX(bool isFlipped) { isFlippedX_ = isFlipped; }

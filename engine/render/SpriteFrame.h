@@ -28,4 +28,7 @@ struct SpriteFrame {
   Transform getTextureMapping() const;
 };
 
+// Empty for a null frame.
+const std::string& nameOf(const Ref<SpriteFrame>& frame);
+
 }  // namespace cardhall

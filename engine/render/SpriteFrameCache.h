@@ -13,8 +13,8 @@ class SpriteFrameCache {
   static SpriteFrameCache& getInstance() { return immortal<SpriteFrameCache>(); }
 
   // Loads a ".plist" sheet, once; its picture is not decoded yet. A missing or damaged sheet is logged and gives false.
-  bool addSpriteFramesWithFile(std::string_view sheet);
-  void removeSpriteFramesFromFile(std::string_view sheet);
+  bool addSpriteFramesWithFile(std::string_view name);
+  void removeSpriteFramesFromFile(std::string_view name);
   // Under the frame's own name.
   void addSpriteFrame(Ref<SpriteFrame> frame);
 

@@ -18,7 +18,8 @@ class Texture {
   using Source = std::function<std::optional<Image>()>;
 
   // Null when the file is missing or its header is not a picture's. Prefer TextureCache, which shares them.
-  static Ref<Texture> createFromFile(std::string_view name);
+  // Its size is the file's unless another is given.
+  static Ref<Texture> createFromFile(std::string_view name, std::optional<Size> size = std::nullopt);
   // From a PNG or JPEG in memory, such as a download; only the encoded bytes are kept. Null unless they decode.
   static Ref<Texture> createFromBytes(std::string bytes, int maxSide = Image::kMaxSide);
   static Ref<Texture> createFromImage(Image image);
@@ -41,21 +42,26 @@ class Texture {
   void setFilter(Filter filter) { filter_ = filter; }
 
   // Whether its pixels are in the present context.
-  bool isLoaded() const;
+  bool isLoaded() const { return context_ == currentContext_; }
 
   // The rest needs a context.
   // Loads them now rather than at their first draw, decoding several at a time.
   static void preload(std::span<const Ref<Texture>> textures);
   // Replaces a block of a texture that has no source. The colours must be multiplied by alpha already.
   void write(int x, int y, const Image& block);
+  // False when the source has failed, which is logged once.
+  bool load() { return isLoaded() || loadFromSource(); }
 
  private:
+  friend class GlDevice;
   friend class Renderer;
 
-  // False when the source has failed, which is logged once.
-  bool load();
-  void upload(std::optional<Image> image);
-  void bind();
+  bool loadFromSource();
+  void upload(const std::optional<Image>& image);
+  void create(int width, int height, const Pixel* pixels);
+
+  // Counts the contexts that there have been.
+  static inline int currentContext_ = 1;
 
   Size size_;
   Source source_;

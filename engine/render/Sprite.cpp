@@ -1,0 +1,41 @@
+#include "engine/render/Sprite.h"
+
+#include "engine/render/Renderer.h"
+
+namespace cardhall {
+
+Ref<Sprite> Sprite::createWithSpriteFrame(Ref<SpriteFrame> frame) {
+  auto sprite = create();
+  sprite->setFrame(std::move(frame));
+  return sprite;
+}
+
+Ref<Sprite> Sprite::createWithTexture(Ref<Texture> texture) {
+  return createWithSpriteFrame(SpriteFrame::create(std::move(texture)));
+}
+
+Ref<Sprite> Sprite::createWithTexture(Ref<Texture> texture, const Rect& rect) {
+  return createWithSpriteFrame(SpriteFrame::create(std::move(texture), rect));
+}
+
+Sprite::Sprite() { setAnchorPoint(anchor::kCenter); }
+
+Sprite::Sprite(std::string_view picture) : Sprite() { setPicture(picture); }
+
+void Sprite::setFrame(Ref<SpriteFrame> frame) {
+  frame_ = std::move(frame);
+  Node::setContentSize(frame_ ? frame_->size : Size{});
+  if (frame_) textureMapping_ = frame_->getTextureMapping();
+}
+
+void Sprite::draw(Renderer& renderer, const DrawState& state) {
+  if (!frame_) return;
+  const Paint paint{frame_->texture.get(), textureMapping_, blendFunc_};
+  if (!isFlippedX_ && !isFlippedY_) return renderer.drawRect(state, frame_->getTrimmedRect(), paint);
+
+  const Transform mirror{
+      {isFlippedX_ ? -1 : 1, 0}, {0, isFlippedY_ ? -1 : 1}, frame_->size.at({isFlippedX_, isFlippedY_})};
+  renderer.drawRect({state.toWorld * mirror, state.color, state.opacity}, frame_->getTrimmedRect(), paint);
+}
+
+}  // namespace cardhall
