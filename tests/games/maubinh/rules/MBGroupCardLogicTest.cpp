@@ -80,6 +80,9 @@ TEST(MBGroupCardLogic, TakesNoBadIdAndNoMoreThanAHand) {
   EXPECT_EQ(group.GetMaxID(), -1);
   for (int id = 0; id < 20; ++id) group.AddCardByID(id);
   EXPECT_EQ(group.GetNumOfCards(), 13);
+  group.RemoveCard(Card(3));
+  EXPECT_EQ(group.GetNumOfCards(), 12);
+  EXPECT_FALSE(group.searchCard(Card(3)));
 }
 
 TEST(MBGroupCardLogic, FindsTheBestCombinations) {

@@ -31,7 +31,10 @@ void MBGroupCardLogic::AddCardByID(int id) {
   if (const auto card = Card::fromId(id)) AddCard(*card);
 }
 
-void MBGroupCardLogic::RemoveCard(Card card) { size_ -= std::ranges::remove(ownCards(), card).size(); }
+void MBGroupCardLogic::RemoveCard(Card card) {
+  Card* const first = cards_.data();
+  size_ = static_cast<std::size_t>(std::remove(first, first + size_, card) - first);
+}
 
 MBChiKind MBGroupCardLogic::GetGroupKind() const {
   const MBNumbers numbers(cards());
