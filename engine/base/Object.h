@@ -64,6 +64,22 @@ class Handle : UntypedHandle {
   T* object_ = nullptr;
 };
 
+// The body of a guarded callback. Inside that lambda, clang 14 would compile the branches not taken as well.
+template <class Owner, class Function, class... Args>
+void callFor([[maybe_unused]] Owner* owner, const Function& function, [[maybe_unused]] Args&&... args) {
+  if constexpr (!std::is_member_function_pointer_v<Function>) {
+    if constexpr (std::is_invocable_v<const Function&, Args...>) {
+      function(std::forward<Args>(args)...);
+    } else {
+      function();
+    }
+  } else if constexpr (std::is_invocable_v<Function, Owner*, Args...>) {
+    (owner->*function)(std::forward<Args>(args)...);
+  } else {
+    (owner->*function)();
+  }
+}
+
 // A callback that does nothing once `owner` is gone, and keeps it alive while it runs. `function` is a member function
 // of the owner or any callable; it may take the callback's arguments or none.
 template <class Owner, class Function>
@@ -72,17 +88,7 @@ auto guarded(Owner* owner, Function function) {
     Owner* self = handle.get();
     if (!self) return;
     const auto alive = self->keepAlive();
-    if constexpr (!std::is_member_function_pointer_v<Function>) {
-      if constexpr (std::is_invocable_v<const Function&, Args...>) {
-        function(std::forward<Args>(args)...);
-      } else {
-        function();
-      }
-    } else if constexpr (std::is_invocable_v<Function, Owner*, Args...>) {
-      (self->*function)(std::forward<Args>(args)...);
-    } else {
-      (self->*function)();
-    }
+    callFor(self, function, std::forward<Args>(args)...);
   };
 }
 
