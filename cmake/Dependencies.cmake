@@ -10,3 +10,11 @@ pkg_check_modules(gles REQUIRED IMPORTED_TARGET GLOBAL glesv2)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET GLOBAL libcurl)
 pkg_check_modules(crypto REQUIRED IMPORTED_TARGET GLOBAL libcrypto)
 pkg_check_modules(pugixml REQUIRED IMPORTED_TARGET GLOBAL pugixml)
+
+# Only the headers: the virtual machine that loads the client brings the rest. FindJNI has to be told where the JDK is.
+if(NOT JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME})
+  find_program(JAVAC javac REQUIRED)
+  file(REAL_PATH ${JAVAC} javac_file)
+  cmake_path(SET JAVA_HOME NORMALIZE ${javac_file}/../..)
+endif()
+find_package(JNI REQUIRED OPTIONAL_COMPONENTS JVM)

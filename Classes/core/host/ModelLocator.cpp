@@ -1,0 +1,103 @@
+#include "core/host/ModelLocator.h"
+
+#include "core/CoreEvents.h"
+#include "core/config/ConfigLoader.h"
+#include "core/config/Deployment.h"
+#include "core/model/FriendVO.h"
+#include "core/model/UserVO.h"
+#include "core/portal/ApiPayment.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+
+namespace cardhall {
+namespace {
+
+// Marks an id as a device's rather than an account's.
+constexpr const char* kDeviceIdPrefix = "__";
+constexpr int kPurchased = 0;
+constexpr int kFriendCache = 1;
+
+const RemoteConfig& remote() { return ConfigLoader::getInstance().getRemoteConfig(); }
+
+void onDeviceLogin(const Json& answer) {
+  UserVO::deviceId = kDeviceIdPrefix + answer["deviceId"].asString();
+  UserVO::name = answer["userName"].asString();
+  UserVO::avatarId = answer["avatarId"].asInt();
+  UserVO::gcmToken = answer["gcmToken"].asString();
+  log::debug("device login of \"{}\" on {}", UserVO::name, UserVO::deviceId);
+  CoreEvents::getInstance().deviceLoginDone.emit();
+}
+
+void onCachedData(const Json& answer) {
+  if (answer["cacheType"].asInt() != kFriendCache || answer["isRead"].asInt() != 1 || answer["isUpdate"].asInt() == 1) {
+    return;
+  }
+  const Json& data = answer["strData"];
+  FriendVO::updateByJSON(data.isString() ? Json::parse(data.asString()) : data);
+}
+
+}  // namespace
+
+void ModelLocator::callOut(HostFunction function, Json::Elements params) {
+  Host::current().callOut(
+      Json::object({{"functionName", static_cast<int>(function)}, {"params", Json::array(std::move(params))}}).dump());
+}
+
+void ModelLocator::callOutLogin() { callOut(HostFunction::DeviceLogin, {Deployment::current().storePublicKey}); }
+
+void ModelLocator::callVoteApp() {
+  callOutCommon(HostFunction::OpenApp, 0, static_cast<int>(OutsideApp::StoreRating), remote().storeAppId);
+}
+
+void ModelLocator::callLikePage() {
+  callOut(HostFunction::OpenApp,
+          {0, static_cast<int>(OutsideApp::SocialPage), remote().socialPageUrl, remote().socialAppId});
+}
+
+void ModelLocator::callSupport() {
+  callOut(HostFunction::Support,
+          {remote().supportId, remote().socialPageUrl, remote().socialAppId, remote().supportPhone});
+}
+
+void ModelLocator::callSupportMail() {
+  callOutCommon(HostFunction::OpenApp, 0, static_cast<int>(OutsideApp::Mail), Deployment::current().supportEmail);
+}
+
+void ModelLocator::callOutPayment(std::string item, int number) {
+  purchaseItem_ = std::move(item);
+  callOut(HostFunction::Purchase, {purchaseItem_, number});
+}
+
+void ModelLocator::callOutPaymentSMS(int tag) { callOut(HostFunction::PayBySms, {tag, UserVO::userId}); }
+
+void ModelLocator::getPaymentData(int tag) {
+  batcher_.addCall("Payment.getPaymentUrl", {tag, 0});
+  batcher_.sendBatch();
+}
+
+void ModelLocator::callOutCallback(HostFunction function, std::string_view json) {
+  const Json answer = Json::parse(json);
+  switch (function) {
+    case HostFunction::Exit: return Director::getInstance().end();
+    case HostFunction::DeviceLogin: return onDeviceLogin(answer);
+    case HostFunction::Purchase: return onPurchased(answer);
+    case HostFunction::Cache: return onCachedData(answer);
+    case HostFunction::SignPurchase: return updateCredit(answer["s"].asString());
+    default: return;
+  }
+}
+
+void ModelLocator::onPurchased(const Json& answer) {
+  if (answer["result"].asInt(/*fallback=*/-1) != kPurchased) return;
+  purchaseToken_ = answer["token"].asString();
+  callOutCommon(HostFunction::SignPurchase, 0, 0,
+                fmt::format("{}_{}_{}", purchaseItem_, Deployment::current().purchaseSigningKey, purchaseToken_));
+  ApiPayment::sendIAP(answer["sign"].asString(), answer["iaptoken"].asString());
+}
+
+void ModelLocator::updateCredit(const std::string& signature) {
+  batcher_.addCall("Scene.updateCredit", {purchaseItem_, purchaseToken_, signature});
+  batcher_.sendBatch();
+}
+
+}  // namespace cardhall

@@ -1,0 +1,60 @@
+// The client's requests to its host, and what it does with the answers.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/host/Host.h"
+#include "core/portal/ApiCallBatcher.h"
+#include "engine/storage/Json.h"
+
+namespace cardhall {
+
+class ModelLocator {
+ public:
+  static ModelLocator& getInstance() { return immortal<ModelLocator>(); }
+
+  void callOutExit() { callOut(HostFunction::Exit, {}); }
+  // Asks who this device is; CoreEvents::deviceLoginDone follows.
+  void callOutLogin();
+  void callOutWakeLock(bool isOn) { callOut(HostFunction::WakeLock, {isOn ? 1 : 0}); }
+  void closeKeyboard() { callOut(HostFunction::CloseKeyboard, {}); }
+  void callOutUrl(std::string_view url) { callOut(HostFunction::OpenUrl, {url}); }
+  void callOutCopyToBoard(std::string_view text) { callOut(HostFunction::CopyText, {text}); }
+  void callOutCache(int first, std::string_view second, std::string_view third, int fourth) {
+    callOut(HostFunction::Cache, {first, second, third, fourth});
+  }
+  void callOutCommon(HostFunction function, int first, int second, std::string_view text) {
+    callOut(function, {first, second, text});
+  }
+
+  void callVoteApp();
+  void callLikePage();
+  void callSupport();
+  // Opens a mail to the deployment's support address.
+  void callSupportMail();
+
+  // Buys from the store. Once that succeeds, the portal is asked to credit the purchase.
+  void callOutPayment(std::string item, int number);
+  void callOutPaymentSMS(int tag);
+  void getPaymentData(int tag);
+
+  std::string getVersionCode() const { return Host::current().getVersionCode(); }
+  std::string getDeviceId() const { return Host::current().getDeviceId(); }
+  std::string getDeviceName() const { return Host::current().getDeviceName(); }
+  std::string getVersionOS() const { return Host::current().getVersionOS(); }
+
+  // Main thread only; hosts go through Host::answer().
+  void callOutCallback(HostFunction function, std::string_view json);
+
+ private:
+  void callOut(HostFunction function, Json::Elements params);
+  void onPurchased(const Json& answer);
+  void updateCredit(const std::string& signature);
+
+  ApiCallBatcher batcher_;
+  std::string purchaseItem_;
+  std::string purchaseToken_;
+};
+
+}  // namespace cardhall

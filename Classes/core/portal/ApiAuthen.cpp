@@ -1,0 +1,31 @@
+#include "core/portal/ApiAuthen.h"
+
+#include "core/CoreEvents.h"
+#include "core/config/ConfigLoader.h"
+#include "core/model/UserVO.h"
+#include "core/portal/ApiPortal.h"
+
+namespace cardhall {
+namespace {
+
+constexpr float kLogoutWait = 15;
+
+}  // namespace
+
+void ApiAuthen::logout() {
+  CoreEvents::getInstance().waitingStarted.emit(kLogoutWait);
+  ApiPortal(ApiPortal::kAuthen, "logout").sendRequest(onLogoutResponse);
+}
+
+void ApiAuthen::onLogoutResponse(const PortalAnswer& answer) {
+  const CoreEvents& events = CoreEvents::getInstance();
+  events.waitingEnded.emit();
+  if (answer.isSuccess()) {
+    UserVO::logout();
+    events.badgesChanged.emit();
+  } else if (answer.isReadable && !answer.reportExpiredToken()) {
+    events.messageRaised.emit(ConfigLoader::CFS("c_lo_1"), {});
+  }
+}
+
+}  // namespace cardhall

@@ -1,0 +1,26 @@
+// Collects named calls and posts them to the web host together. Their answers are of no use to the client.
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Timer.h"
+#include "engine/storage/Json.h"
+
+namespace cardhall {
+
+class ApiCallBatcher {
+ public:
+  // The batch leaves with its tenth call, or four seconds after its latest.
+  void addCall(std::string_view functionName, Json::Elements params);
+  // Sends what is waiting now.
+  void sendBatch();
+  // Drops what is waiting.
+  void clear();
+
+ private:
+  Json::Elements calls_;
+  Timer timer_;
+  bool isFirstRequest_ = true;
+};
+
+}  // namespace cardhall
