@@ -48,6 +48,7 @@ struct Renderer::State {
   Context context;
   std::vector<Context> outerContexts;
   int drawCalls = 0;
+  bool isSubmitting = true;
 
   void push() { outerContexts.push_back(context); }
   void pop() {
@@ -57,7 +58,7 @@ struct Renderer::State {
 
   void flush() {
     const auto quads = queue.sort();
-    if (!quads.empty()) device->draw(context.target, quads, queue.getBatches());
+    if (isSubmitting && !quads.empty()) device->draw(context.target, quads, queue.getBatches());
     drawCalls += static_cast<int>(queue.getBatches().size());
     queue.reset(context.target.size);
   }
@@ -65,7 +66,7 @@ struct Renderer::State {
   void begin(const RenderTarget& target, const Transform& worldToPixels, Pixel background) {
     context = {target, worldToPixels, {{}, target.size}};
     queue.reset(target.size);
-    GlDevice::clear(target, background);
+    if (isSubmitting) GlDevice::clear(target, background);
   }
 
   bool isInView(const Rect& bounds) const {
@@ -116,6 +117,8 @@ void Renderer::drawFrame(Vec2 viewportOrigin) {
 Image Renderer::readPixels() const { return GlDevice::readPixels(state_->context.target); }
 
 int Renderer::getDrawCalls() const { return state_->drawCalls; }
+
+void Renderer::setSubmitting(bool isSubmitting) { state_->isSubmitting = isSubmitting; }
 
 void Renderer::contextLost() {
   ++Texture::currentContext_;

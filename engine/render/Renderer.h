@@ -32,6 +32,8 @@ class Renderer {
   Image readPixels() const;
   // Of the last frame.
   int getDrawCalls() const;
+  // When off, frames are batched but not handed to the driver, so that our share of their cost can be measured.
+  void setSubmitting(bool isSubmitting);
 
   // Call it when the context has gone or been replaced. Everything is loaded again as it is needed.
   void contextLost();
