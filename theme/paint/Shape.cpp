@@ -153,6 +153,35 @@ Shape Shape::mirrored(double axisX) const {
   return mapped([&](Vec point) { return Vec{2 * axisX - point.x, point.y}; });
 }
 
+Shape Shape::arched(Box span, double sag) const {
+  const auto across = [&](Vec point) { return (point.x - span.center().x) * 2 / span.w; };
+  const auto bend = [&](Vec point) { return point + Vec{0, sag * across(point) * across(point)}; };
+  // A control point follows the bow's tangent at the end that it belongs to.
+  const auto bendControl = [&](Vec control, Vec end) {
+    return control + Vec{0, sag * across(end) * (2 * across(control) - across(end))};
+  };
+
+  Shape result;
+  result.hasHoles_ = hasHoles_;
+  Vec start;
+  Vec pen;
+  for (Segment s : segments_) {
+    if (s.step == Step::Move) {
+      result.moveTo(bend(pen = start = s.end));
+      continue;
+    }
+    if (s.step == Step::Close) s.end = start;
+    if (s.step != Step::Curve) {
+      s.control1 = pen + (s.end - pen) * (1.0 / 3);
+      s.control2 = pen + (s.end - pen) * (2.0 / 3);
+    }
+    result.curveTo(bendControl(s.control1, pen), bendControl(s.control2, s.end), bend(s.end));
+    if (s.step == Step::Close) result.close();
+    pen = s.end;
+  }
+  return result;
+}
+
 Shape Shape::fitted(Box box) const {
   const Box own = bounds();
   const double scale = std::min(box.w / own.w, box.h / own.h);

@@ -34,6 +34,8 @@ class Shape {
   Shape moved(Vec offset) const;
   Shape rotated(double degrees, Vec pivot) const;
   Shape mirrored(double axisX) const;
+  // Bent into a bow whose ends, at the sides of `span`, hang `sag` below its middle.
+  Shape arched(Box span, double sag) const;
   // As large as fits into the box, centred, in proportion.
   Shape fitted(Box box) const;
 

@@ -52,6 +52,7 @@ void drawStyle(Canvas& canvas, Box box, const std::string& styleAndOptions) {
 TextFormat textFormat(const Options& options, TextFormat fallback) {
   fallback.font = options.text("font", fallback.font);
   fallback.size = options.number("size", fallback.size);
+  fallback.arch = options.number("arch", fallback.arch);
   const std::string align = options.choice("align", {"center", "left", "right"});
   if (align != "center") fallback.align = align == "left" ? 0 : 1;
   return fallback;

@@ -23,7 +23,7 @@ void drawStyle(Canvas& canvas, Box box, const std::string& name, const Options& 
 // Lets one style use another, written as in a table: drawStyle(canvas, box, "chip \"5K\" color=red").
 void drawStyle(Canvas& canvas, Box box, const std::string& styleAndOptions);
 
-// The options font, size and align.
+// The options font, size, align and arch.
 TextFormat textFormat(const Options& options, TextFormat fallback = {});
 
 }  // namespace cardhall::theme

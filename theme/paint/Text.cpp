@@ -84,6 +84,7 @@ FittedText shapeText(const std::string& text, const TextFormat& format) {
 
 FittedText fitText(const std::string& text, Box box, const TextFormat& format) {
   const FittedText raw = shapeText(text, format);
+  box.h -= format.arch;
   const Box ink = raw.shape.bounds();
   if (ink.w <= 0 || box.w <= 0 || box.h <= 0) return {{}, box, 0};
 
@@ -97,15 +98,21 @@ FittedText fitText(const std::string& text, Box box, const TextFormat& format) {
   capitals.x = box.x + (box.w - capitals.w) * format.align;
   capitals.y = std::min(std::max(capitals.y, box.y + above * scaleY), box.bottom() - capitals.h - below * scaleY);
   const auto place = [&](Vec p) { return Vec{capitals.x + (p.x - ink.x) * scaleX, capitals.y + p.y * scaleY}; };
-  return {raw.shape.mapped(place), capitals, kShapingSize * scaleY};
+  capitals.h += format.arch * std::pow(capitals.w / box.w, 2) * 0.6;
+  return {raw.shape.mapped(place).arched(box, format.arch), capitals, kShapingSize * scaleY};
 }
 
 void drawLettering(Canvas& canvas, const std::string& text, Box box, const Tone& tone, const TextFormat& format,
-                   double outline) {
-  const double width = fitText(text, box, format).size * outline * 0.85;
+                   const Outline& outline) {
+  const double width = fitText(text, box, format).size * outline.width * 0.85;
   const double depth = width * 0.7;
-  const FittedText fitted = fitText(text, box.inset(width, width + depth / 2).moved(0, -depth / 2), format);
-  for (const double drop : {depth, depth / 2, 0.0}) canvas.stroke(fitted.shape.moved({0, drop}), tone.edge, 2 * width);
+  const double reach = outline.rim ? width * 1.6 : width;
+  const FittedText fitted = fitText(text, box.inset(reach, reach + depth / 2).moved(0, -depth / 2), format);
+  const auto surround = [&](const Paint& paint, double distance) {
+    for (const double drop : {depth, depth / 2, 0.0}) canvas.stroke(fitted.shape.moved({0, drop}), paint, 2 * distance);
+  };
+  if (outline.rim) surround(shaded(fitted.capitals.inset(-2 * reach), *outline.rim), reach);
+  surround(tone.edge, width);
   canvas.fill(fitted.shape.moved({0, depth * 0.6}), tone.dark.mixed(tone.edge, 0.4));
   canvas.fill(fitted.shape, vertical(fitted.capitals, {{0, tone.light.lighter(0.5)},
                                                        {0.3, tone.light.mixed(tone.base, 0.15)},

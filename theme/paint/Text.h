@@ -1,6 +1,7 @@
 // Words as shapes fitted into a box, the theme's outlined lettering, and colour emoji.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "theme/paint/Canvas.h"
@@ -12,6 +13,7 @@ struct TextFormat {
   double size = 1000;          // In pixels; the text shrinks from there until it fits.
   double align = 0.5;          // 0 is left, 1 is right.
   double squeeze = 0.85;       // How narrow letters may become before they shrink.
+  double arch = 0;             // Pixels by which text at the sides of the box would hang below its middle.
 };
 
 struct FittedText {
@@ -23,9 +25,14 @@ struct FittedText {
 // Centres the capitals in the box, and moves them off centre only as far as their accents need.
 FittedText fitText(const std::string& text, Box box, const TextFormat& format = {});
 
-// Gradient letters with an outline and a raised side, all inside the box. `outline` is a share of the font size.
+struct Outline {
+  double width = 0.08;      // As a share of the font size.
+  std::optional<Tone> rim;  // A metal line around the dark one.
+};
+
+// Gradient letters with an outline and a raised side, all inside the box.
 void drawLettering(Canvas& canvas, const std::string& text, Box box, const Tone& tone, const TextFormat& format = {},
-                   double outline = 0.08);
+                   const Outline& outline = {});
 
 // White letters outlined in the colour of what they stand on.
 Tone whiteOn(const Tone& ground);

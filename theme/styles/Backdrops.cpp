@@ -50,16 +50,14 @@ void drawHall(Canvas& canvas, Box box, const Options& options) {
   const double height = std::min(box.h, box.w * 9 / 16);
   const Box stage{box.x, box.bottom() - height, box.w, height};
   const Box lit = Box::around(stage.at(0.5, 0.42), box.w * 1.45, box.h * 1.45);
-  canvas.fill(
-      rect(box),
-      radial(lit, {{0, tone.light.mixed(kRed.base, 0.15)}, {0.4, tone.base.mixed(tone.light, 0.25)}, {1, tone.dark}}));
+  canvas.fill(rect(box), radial(lit, {{0, tone.light}, {0.4, tone.base.mixed(tone.light, 0.25)}, {1, tone.dark}}));
   drawDamask(canvas, box, 104, tone.edge.faded(0.13));
 
   const Vec lamp = box.at(0.5, -0.3);
   Shape beams;
   for (int angle = 54; angle <= 126; angle += 12)
-    beams.moveTo(lamp).arc(lamp, box.h * 1.2, angle - 2.2, angle + 2.2).close();
-  canvas.shadow(beams, {kGold.base.mixed(tone.light, 0.4).faded(0.1), 30});
+    beams.moveTo(lamp).arc(lamp, box.h * 2, angle - 2.2, angle + 2.2).close();
+  canvas.shadow(beams, {tone.light.mixed(kRed.light, 0.7).faded(0.09), 30});
   drawVignette(canvas, box, lit, tone.edge.faded(0.9));
   drawBokeh(canvas, stage);
   canvas.grain(1);

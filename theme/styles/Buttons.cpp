@@ -56,7 +56,7 @@ void drawLabel(Canvas& canvas, Box face, const Tone& ink, const Options& options
     }
     drawOutlinedIcon(canvas, icon, mark, ink);
   }
-  drawLettering(canvas, caption, words, ink, format, 0.075);
+  drawLettering(canvas, caption, words, ink, format, {.width = 0.075});
 }
 
 void drawButton(Canvas& canvas, Box box, const Options& options) {

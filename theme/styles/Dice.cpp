@@ -75,7 +75,7 @@ void drawCube(Canvas& canvas, Box box, const Options& options) {
       paint(project, side > 0 ? values[i] : 7 - values[i], light);
     }
   };
-  for (const auto& [color, extra] : {std::pair(tone.edge, 1.6), std::pair(tone.dark.darker(0.06), 0.0)}) {
+  for (const auto& [color, extra] : {std::pair(tone.edge, 1.6), std::pair(tone.dark.mixed(tone.base, 0.4), 0.0)}) {
     eachFace(1 - kBevel, [&, ink = color, margin = extra](const Projection& project, int, double) {
       const Shape core = rect(Box{-1, -1, 2, 2}.inset(kBevel)).mapped(project);
       canvas.stroke(core, ink, 2 * kBevel * scale + margin);
@@ -84,7 +84,7 @@ void drawCube(Canvas& canvas, Box box, const Options& options) {
   }
   eachFace(0.96, [&](const Projection& project, int value, double light) {
     canvas.fill(roundRect(Box{-1, -1, 2, 2}.inset(0.12), 0.36).mapped(project),
-                tone.dark.darker(0.22).mixed(tone.light, std::min(1.0, light * 1.15)));
+                tone.dark.darker(0.14).mixed(tone.light, std::min(1.0, light * 1.15)));
     drawPips(canvas, value, tone, project);
   });
 }

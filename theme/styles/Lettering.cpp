@@ -16,10 +16,11 @@ Tone letteringTone(const Options& options) {
 }
 
 void drawTitle(Canvas& canvas, Box box, const Options& options) {
+  Outline outline{.width = options.number("outline", 0.08)};
+  if (options.has("rim")) outline.rim = options.tone("rim", "");
   const double margin = std::clamp(box.h * 0.04, 1.0, 4.0);
   canvas.shadowed({kBlack.faded(0.5), margin, margin / 2}, [&] {
-    drawLettering(canvas, options.caption(), box.inset(margin), letteringTone(options), textFormat(options),
-                  options.number("outline", 0.08));
+    drawLettering(canvas, options.caption(), box.inset(margin), letteringTone(options), textFormat(options), outline);
   });
 }
 
@@ -36,52 +37,72 @@ void drawDigit(Canvas& canvas, Box box, const Options& options) {
                        {{0, tone.light.lighter(0.4)}, {0.55, tone.base}, {1, tone.base.mixed(tone.dark, 0.55)}}));
 }
 
-// Draws a ribbon with folded, swallow-tailed ends and answers its front.
-Box drawRibbonCloth(Canvas& canvas, Box box, const Tone& tone, const Tone& trim) {
-  const double end = std::min(box.h * 0.55, box.w * 0.13);
-  const Box front{box.x + end, box.y + 2, box.w - 2 * end, box.h * 0.8 - 2};
-  const double top = box.y + box.h * 0.24;
-  const double low = box.bottom() - 3;
-  const double fold = front.x + end * 0.55;
-  const double left = box.x + 2;
-  const Shape tail =
-      polygon({{left, top}, {fold, top}, {fold, low}, {left, low}, {left + end * 0.45, (top + low) / 2}});
-  const Shape crease = polygon({front.at(0, 1), {fold, front.bottom()}, {fold, low}});
-  const double piping = std::clamp(box.h / 36, 1.2, 3.0);
+// A ribbon with folded, swallow-tailed ends, bent into a bow.
+class Ribbon {
+ public:
+  Ribbon(Box box, double sag) : box_{box.x + 2, box.y + 2, box.w - 4, box.h - 5 - sag}, sag_(sag) {}
 
-  const Shape tails = tail + tail.mirrored(box.center().x);
-  canvas.fill(tails, vertical(box, tone.base, tone.dark.darker(0.2)));
-  canvas.stroke(tails, trim.dark, piping * 0.7);
-  canvas.fill(crease + crease.mirrored(box.center().x), tone.edge);
-  canvas.shadow(rect(front), {kBlack.faded(0.5), 3, 1});
-  canvas.fill(rect(front), vertical(front, {{0, tone.base.mixed(tone.light, 0.4)}, {0.4, tone.base}, {1, tone.dark}}));
-  canvas.fill(rect(front), horizontal(front, {{0, tone.edge.faded(0.45)},
-                                              {0.15, tone.edge.faded(0)},
-                                              {0.85, tone.edge.faded(0)},
-                                              {1, tone.edge.faded(0.45)}}));
-  canvas.stroke(roundRect(front, 2), metal(front, trim), piping);
-  return front;
-}
+  void draw(Canvas& canvas, const Tone& tone, const Tone& trim) const {
+    const Box face = front();
+    const double top = box_.y + box_.h * 0.22;
+    const double low = box_.bottom();
+    const double fold = face.x + endWidth() * 0.55;
+    const Vec notch{box_.x + endWidth() * 0.45, (top + low) / 2};
+    const Shape tails = atBothEnds(polygon({{box_.x, top}, {fold, top}, {fold, low}, {box_.x, low}, notch}));
+    const double piping = std::clamp(box_.h / 32, 1.2, 3.5);
+    canvas.fill(tails, vertical(tails.bounds(), tone.base, tone.dark.darker(0.2)));
+    canvas.stroke(tails, trim.dark, piping * 0.7);
+    canvas.fill(atBothEnds(polygon({face.at(0, 1), {fold, face.bottom()}, {fold, low}})), tone.edge);
+
+    const Shape cloth = roundRect(face, 2).arched(box_, sag_);
+    const Rgba shade = tone.edge.faded(0.5);
+    canvas.shadow(cloth, {kBlack.faded(0.5), 3, 1});
+    canvas.fill(cloth, vertical(face, {{0, tone.base.mixed(tone.light, 0.4)}, {0.4, tone.base}, {1, tone.dark}}));
+    canvas.fill(cloth, horizontal(face, {{0, shade}, {0.18, shade.faded(0)}, {0.82, shade.faded(0)}, {1, shade}}));
+    canvas.stroke(cloth, metal(cloth.bounds(), trim), piping);
+  }
+
+  // `overhang` is the share of the front's height by which accents may rise above it and fall below it.
+  void write(Canvas& canvas, const std::string& text, const Tone& ink, TextFormat format, double overhang) const {
+    Box room = front().inset(front().h * 0.14, -front().h * overhang);
+    format.arch = sag_ * std::pow(room.w / box_.w, 2);
+    room.h += format.arch;
+    drawLettering(canvas, text, room, ink, format);
+  }
+
+  Box front() const { return box_.inset(endWidth(), 0).part(0, 0, 1, 0.8); }
+
+ private:
+  double endWidth() const { return std::min(box_.h * 0.55, box_.w * 0.11); }
+  Shape atBothEnds(const Shape& left) const { return (left + left.mirrored(box_.center().x)).arched(box_, sag_); }
+
+  Box box_;
+  double sag_;
+};
 
 void drawRibbon(Canvas& canvas, Box box, const Options& options) {
-  const Tone tone = options.tone("color", "red");
-  const Box front = drawRibbonCloth(canvas, box, tone, options.tone("trim", "gold"));
-  drawLettering(canvas, options.caption(), front.inset(front.h * 0.2, 2), options.tone("ink", "gold"),
-                textFormat(options, {.size = front.h * 0.62}));
+  const Ribbon ribbon(box, options.number("arch", 0));
+  ribbon.draw(canvas, options.tone("color", "red"), options.tone("trim", "gold"));
+  const TextFormat format = textFormat(options, {.size = ribbon.front().h * 0.62});
+  ribbon.write(canvas, options.caption(), options.tone("ink", "gold"), format, 0);
 }
 
-// Letters larger than the ribbon behind them, under a crest if there is one.
+// A bowed ribbon filled with big letters, under a crest if there is one.
 void drawBanner(Canvas& canvas, Box box, const Options& options) {
-  const Tone tone = options.tone("color", "red");
   const Tone ink = options.tone("ink", "gold");
-  if (options.has("icon")) {
-    drawOutlinedIcon(canvas, options.text("icon", ""), box.part(0, 0, 1, 0.44), ink);
-    box = box.part(0, 0.28, 1, 0.72);
+  const bool hasCrest = options.has("icon");
+  const Box cloth = hasCrest ? box.part(0, 0.36, 1, 0.64) : box.part(0, 0.13, 1, 0.87);
+  if (hasCrest) {
+    const Box crest = box.part(0, 0, 1, 0.41).square();
+    for (const double side : {-1.0, 1.0}) {
+      drawOutlinedIcon(canvas, "star", crest.scaled(0.5).moved(side * crest.w * 0.8, crest.h * 0.17), ink);
+    }
+    drawOutlinedIcon(canvas, options.text("icon", ""), crest, ink);
   }
-  drawRibbonCloth(canvas, box.part(0, 0.28, 1, 0.7), tone, ink);
-  const TextFormat format = textFormat(options, {.font = "italic", .size = box.h * 0.68});
-  canvas.shadowed({kBlack.faded(0.6), 4, 2},
-                  [&] { drawLettering(canvas, options.caption(), box.part(0.1, 0.01, 0.8, 0.98), ink, format, 0.1); });
+  const Ribbon ribbon(cloth, options.number("arch", cloth.h * 0.17));
+  ribbon.draw(canvas, options.tone("color", "red"), ink);
+  const TextFormat format = textFormat(options, {.size = ribbon.front().h * 0.84});
+  canvas.shadowed({kBlack.faded(0.45), 3, 1}, [&] { ribbon.write(canvas, options.caption(), ink, format, 0.22); });
 }
 
 void drawBadge(Canvas& canvas, Box box, const Options& options) {
@@ -95,7 +116,8 @@ void drawBadge(Canvas& canvas, Box box, const Options& options) {
   canvas.stroke(shape, metal(body, options.tone("trim", "gold")), std::clamp(radius * 0.1, 1.2, 3.5));
   const Box face = body.inset(radius * 0.36, radius * 0.16);
   if (options.has("icon")) drawOutlinedIcon(canvas, options.text("icon", ""), face, whiteOn(tone));
-  drawLettering(canvas, options.caption(), face, whiteOn(tone), textFormat(options, {.size = body.h * 0.58}), 0.06);
+  drawLettering(canvas, options.caption(), face, whiteOn(tone), textFormat(options, {.size = body.h * 0.58}),
+                {.width = 0.06});
 }
 
 void drawIconStyle(Canvas& canvas, Box box, const Options& options) {

@@ -51,14 +51,14 @@ struct Piece {
     const double depth = thickness(top.w);
     const Shape side = ellipse(top.moved(0, depth)) + ellipse(top) + rect({top.x, top.center().y, top.w, depth});
     canvas.stroke(side, tone.edge.mixed(tone.dark, 0.3), std::max(1.0, top.w / 40));
-    canvas.fill(side, isChip ? tone.base : tone.base.mixed(tone.dark, 0.5));
+    canvas.fill(side, isChip ? tone.base : tone.base);
     canvas.clipped(side, [&] {
       const int pitch = isChip ? 45 : 12;
       for (int angle = level * 19 % pitch - pitch; angle < 180; angle += pitch) {
         const double left = polar(top.w / 2, std::clamp(angle + pitch * 0.4, 0.0, 180.0)).x;
         const double right = polar(top.w / 2, std::max(angle, 0)).x;
         canvas.fill(rect({top.center().x + left, top.y, right - left, top.h + depth}),
-                    isChip ? spotColor(tone) : tone.dark.darker(0.15).faded(0.6));
+                    isChip ? spotColor(tone) : tone.dark.darker(0.15).faded(0.4));
       }
     });
     canvas.fill(side, horizontal(top, {{0, tone.edge.faded(0.4)},

@@ -9,7 +9,8 @@
 namespace cardhall::theme {
 namespace {
 
-constexpr double kGroundWidth = 1000;
+constexpr double kWidthAlone = 1300;  // A backdrop fits at its true size.
+constexpr double kWidthBeside = 800;
 constexpr double kGap = 10;
 constexpr double kLabelHeight = 16;
 constexpr double kNarrowestCell = 70;
@@ -34,14 +35,14 @@ std::vector<Cell> select(const std::vector<Picture>& pictures, const std::string
 }
 
 // Places the cells in rows and answers the height they take.
-double arrange(std::vector<Cell>& cells, double zoom) {
+double arrange(std::vector<Cell>& cells, double groundWidth, double zoom) {
   Vec pen{kGap, kGap};
   double bottom = 0;
   for (Cell& cell : cells) {
-    const double scale = std::min(zoom, (kGroundWidth - 2 * kGap) / cell.picture->width);
+    const double scale = std::min(zoom, (groundWidth - 2 * kGap) / cell.picture->width);
     const Vec size{std::ceil(cell.picture->width * scale), std::ceil(cell.picture->height * scale)};
     const double width = std::max(size.x, kNarrowestCell);
-    if (pen.x + width + kGap > kGroundWidth) pen = {kGap, bottom};
+    if (pen.x + width + kGap > groundWidth) pen = {kGap, bottom};
     cell.box = {pen.x, pen.y, size.x, size.y};
     cell.label = {pen.x, cell.box.bottom() + 2, width, kLabelHeight};
     pen.x += width + kGap;
@@ -52,16 +53,19 @@ double arrange(std::vector<Cell>& cells, double zoom) {
 
 }  // namespace
 
-Image drawContactSheet(const std::vector<Picture>& pictures, const std::string& pattern, double zoom) {
+Image drawContactSheet(const std::vector<Picture>& pictures, const std::string& pattern,
+                       const std::vector<std::string>& grounds, double zoom) {
   std::vector<Cell> cells = select(pictures, pattern);
-  const double height = arrange(cells, zoom);
+  const double groundWidth = grounds.size() == 1 ? kWidthAlone : kWidthBeside;
+  const double height = arrange(cells, groundWidth, zoom);
   std::vector<Image> images(cells.size());
   inParallel(cells.size(), [&](std::size_t i) { images[i] = render(*cells[i].picture); });
 
-  Image sheet(static_cast<int>(2 * kGroundWidth), static_cast<int>(height));
-  for (const auto& [left, ground] : {std::pair(0.0, kWine.base), std::pair(kGroundWidth, kFelt.base)}) {
+  Image sheet(static_cast<int>(groundWidth * grounds.size()), static_cast<int>(height));
+  for (std::size_t ground = 0; ground < grounds.size(); ++ground) {
+    const double left = groundWidth * ground;
     Canvas canvas(sheet);
-    canvas.fill(rect({left, 0, kGroundWidth, height}), ground);
+    canvas.fill(rect({left, 0, groundWidth, height}), parseColor(grounds[ground]));
     for (std::size_t i = 0; i < cells.size(); ++i) {
       const std::string& name = cells[i].picture->names[0];
       const std::string label = name.substr(name.rfind('/') + 1);

@@ -5,7 +5,8 @@
 
 namespace cardhall::theme {
 
-// Shows the pictures whose name or table matches the regular expression, on wine at the left and on felt at the right.
-Image drawContactSheet(const std::vector<Picture>& pictures, const std::string& pattern, double zoom);
+// Shows the pictures whose name or table matches the regular expression, once on each ground, side by side.
+Image drawContactSheet(const std::vector<Picture>& pictures, const std::string& pattern,
+                       const std::vector<std::string>& grounds, double zoom);
 
 }  // namespace cardhall::theme
