@@ -27,6 +27,7 @@ struct Library {
 
 Font* Font::find(std::string_view name) {
   auto& library = immortal<Library>();
+  if (name.empty()) return library.standIn;
   auto found = library.fonts.find(name);
   if (found == library.fonts.end()) {
     found = library.fonts.emplace(name, load(name)).first;
@@ -39,8 +40,8 @@ Font* Font::find(std::string_view name) {
 std::unique_ptr<Font> Font::load(std::string_view name) {
   std::unique_ptr<Font> font(new Font(FileUtils::getInstance().read(name).value_or("")));
   const std::string& bytes = font->bytes_;
-  const FT_Error error = FT_New_Memory_Face(immortal<Library>().freeType, reinterpret_cast<const FT_Byte*>(bytes.data()),
-                                            std::ssize(bytes), 0, &font->face_);
+  const FT_Error error = FT_New_Memory_Face(
+      immortal<Library>().freeType, reinterpret_cast<const FT_Byte*>(bytes.data()), std::ssize(bytes), 0, &font->face_);
   if (error || !FT_IS_SCALABLE(font->face_) || font->face_->height <= 0) return nullptr;
 
   hb_blob_t* blob = hb_blob_create(bytes.data(), bytes.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
@@ -78,7 +79,9 @@ std::vector<ShapedGlyph> Font::shape(std::string_view line) const {
   std::vector<ShapedGlyph> glyphs(count);
   for (unsigned i = 0; i < count; ++i) {
     const hb_glyph_position_t& position = positions[i];
-    glyphs[i] = {infos[i].codepoint, infos[i].cluster, toEms(position.x_advance),
+    glyphs[i] = {infos[i].codepoint,
+                 infos[i].cluster,
+                 toEms(position.x_advance),
                  {toEms(position.x_offset), toEms(position.y_offset)}};
   }
   return glyphs;
@@ -97,7 +100,8 @@ GlyphImage Font::rasterize(unsigned index, float pixelSize, float shift) const {
 
   const int width = static_cast<int>(bitmap.width);
   const int height = static_cast<int>(bitmap.rows);
-  GlyphImage glyph{Image(width + 2, height + 2), {face_->glyph->bitmap_left - 1, face_->glyph->bitmap_top - height - 1}};
+  GlyphImage glyph{Image(width + 2, height + 2),
+                   {face_->glyph->bitmap_left - 1, face_->glyph->bitmap_top - height - 1}};
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const std::uint8_t ink = bitmap.buffer[y * bitmap.pitch + x];

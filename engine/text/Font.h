@@ -32,7 +32,7 @@ struct GlyphImage {
 class Font {
  public:
   // Fonts are read once and stay. A missing or damaged one is logged, and one that was read earlier stands in for it;
-  // null when there is none.
+  // null when there is none. An empty name asks for that stand-in.
   static Font* find(std::string_view name);
 
   Font(const Font&) = delete;

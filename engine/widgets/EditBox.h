@@ -33,7 +33,8 @@ class EditBox : public Node, public TextField {
   // Shown while the text is empty.
   void setPlaceholder(std::string_view text);
 
-  // Of both the text and the placeholder; setPlaceholderFont afterwards gives the placeholder its own.
+  // Of both the text and the placeholder; setPlaceholderFont afterwards gives the placeholder its own. Until then
+  // they have the first font that the program read.
   void setFont(std::string_view font, float size);
   void setPlaceholderFont(std::string_view font, float size);
   // White and grey until set.
@@ -70,9 +71,10 @@ class EditBox : public Node, public TextField {
   void editNextBox();
   void finishEdit(bool hasChanged);
   void moveCaretTo(Vec2 worldPoint);
-  std::string shownText(std::size_t from, std::size_t to) const;
+  std::string shownText(const LineEditor& line, std::size_t from, std::size_t to) const;
   float widthOf(const std::string& text) const;
   void refresh();
+  void showCaret(float compositionX, float caretX);
 
   LineEditor editor_;
   LineEditor composition_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/Ease.h"
+#include "engine/render/Renderer.h"
 
 namespace cardhall {
 namespace {
@@ -189,7 +190,11 @@ bool ScrollView::wheelScrolled(Vec2 location, float notches) {
   return true;
 }
 
-void ScrollView::drawTree(Renderer& renderer, const DrawState& state) { Node::drawTree(renderer, state); }
+void ScrollView::drawTree(Renderer& renderer, const DrawState& state) {
+  renderer.pushScissor(state.toWorld.apply(Rect{{}, getViewSize()}));
+  Node::drawTree(renderer, state);
+  renderer.popScissor();
+}
 
 bool isExposedAt(const Node& node, Vec2 worldPoint) {
   for (const Node* ancestor = node.getParent(); ancestor; ancestor = ancestor->getParent()) {

@@ -35,7 +35,7 @@ class Slider : public Node {
   float getMaximum() const { return maximum_; }
 
   float getValue() const { return value_; }
-  // Keeps the value within the range, allowed or not, moves the thumb and announces it.
+  // Keeps the value within the range, allowed or not, and announces it. The thumb stays within the allowed part.
   void setValue(float value);
   // The whole value nearest to the thumb; from exactly half way, the lower one.
   int getNearestStop() const;
@@ -58,7 +58,6 @@ class Slider : public Node {
 
  private:
   bool isVertical() const { return orientation_ == Orientation::Vertical; }
-  Vec2 pointOnTrack(float value) const;
   void layOut();
 
   Orientation orientation_;
