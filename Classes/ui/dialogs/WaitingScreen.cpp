@@ -1,0 +1,52 @@
+#include "ui/dialogs/WaitingScreen.h"
+
+#include "com/security/network/SocketEV.h"
+#include "engine/actions/Actions.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/scene/Scheduler.h"
+#include "ui/dialogs/DialogUtil.h"
+#include "ui/widgets/Spinner.h"
+
+namespace cardhall {
+namespace {
+
+constexpr int kDimming = 100;
+
+Handle<WaitingScreen>& current() { return immortal<Handle<WaitingScreen>>(); }
+
+}  // namespace
+
+void WaitingScreen::startWaitingScreen(float seconds) {
+  if (current()) current()->removeFromParent();
+  const auto overlay = make<WaitingScreen>(seconds);
+  current() = overlay;
+  addToScene(overlay, zorder::kBusyOverlay);
+}
+
+void WaitingScreen::stopWaitingScreen() {
+  if (current()) current()->stop();
+}
+
+bool WaitingScreen::isWaiting() { return current() && current()->isTouchEnabled(); }
+
+WaitingScreen::WaitingScreen(float seconds) : OnTopObjectUtil(priority::kBusyOverlay) {
+  addChild(ColorLayer::create(color::kBlack, kDimming));
+  spinner_ = addAt(Spinner::create(), getCenter());
+  runAction(after(seconds, [this] { onTimeOut(); }));
+  SocketEV::getInstance().socketClosed.connect(this, &WaitingScreen::stop);
+}
+
+void WaitingScreen::onTimeOut() {
+  stop();
+  showMessage("c_m120");
+}
+
+void WaitingScreen::stop() {
+  setTouchEnabled(false);
+  stopAllActions();
+  spinner_->stop();
+  // Not a timer of this node, which would wait for as long as its scene is covered.
+  Scheduler::getInstance().post(guarded(this, &Node::removeFromParent));
+}
+
+}  // namespace cardhall
