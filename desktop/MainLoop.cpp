@@ -32,6 +32,15 @@ class FramePacer {
   Clock::time_point due_;
 };
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound card ALSA prints a page of complaints, where silence is all that is called for.
+void hushAlsa() {
+  void* alsa = SDL_LoadObject("libasound.so.2");
+  void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr;
+  if (setHandler) reinterpret_cast<int (*)(decltype(&ignoreAlsaError))>(setHandler)(ignoreAlsaError);
+}
+
 void handleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED: return Engine::getInstance().enterBackground();
@@ -61,6 +70,7 @@ void handleEvents(WindowInput& input) {
 
 void runMainLoop(Window& window, std::unique_ptr<Application> application) {
   auto& engine = Engine::getInstance();
+  hushAlsa();
   AudioEngine::getInstance().openDevice();
   engine.start(std::move(application), window.getViewport().size);
 

@@ -110,6 +110,16 @@ TEST_F(EditBoxTest, EveryWayOfLeavingEndsTheEditingOnce) {
   EXPECT_EQ(TextInput::getInstance().getFocus(), nullptr);
 }
 
+TEST_F(EditBoxTest, TabGoesRoundTheBoxesThatCanBeEdited) {
+  addBox({400, 300})->setTouchEnabled(false);
+  const auto last = addBox({400, 200});
+  driver.tap(box);
+  press({EditKey::Tab});
+  EXPECT_TRUE(last->isEditing());
+  press({EditKey::Tab});
+  EXPECT_TRUE(box->isEditing());
+}
+
 TEST_F(EditBoxTest, ACallbackMayDestroyTheBox) {
   box->editingEnded.connect([this] { std::exchange(box, nullptr)->removeFromParent(); });
   driver.tap(box);

@@ -34,8 +34,6 @@ TEST_F(MenuTest, ActivatesTheButtonThatTheFingerIsLiftedFrom) {
   driver.press({100, 100});
   EXPECT_TRUE(left->getPressedLook()->isVisible());
   EXPECT_FALSE(left->getNormalLook()->isVisible());
-  driver.tap({300, 500});
-  driver.press({100, 100});
   driver.press({300, 100}, 1);
   driver.release({300, 100}, 1);
   EXPECT_THAT(taps, IsEmpty()) << "a second finger is ignored";
