@@ -8,8 +8,8 @@
 
 namespace cardhall {
 
-// Called before the window opens, with the asset root and the data folder already set. A std::exception that it throws
-// ends the program with its text.
+// Called before the window opens, with the asset root, the data folder, the deployment and the host already set. A
+// std::exception that it throws ends the program with its text.
 std::unique_ptr<Application> makeDesktopApplication(const Options& options);
 
 }  // namespace cardhall

@@ -22,6 +22,8 @@ constexpr int kMinSide = 160;
 
 Window::Video::Video() {
   // Fingers are handled as fingers, the click that raises the window counts, and an input method may compose at length.
+  // Only the wake lock holds the screen saver off.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");

@@ -4,7 +4,9 @@
 
 #include <fmt/core.h>
 
+#include "core/config/Deployment.h"
 #include "desktop/DesktopApplication.h"
+#include "desktop/DesktopHost.h"
 #include "desktop/MainLoop.h"
 #include "desktop/Options.h"
 #include "desktop/Window.h"
@@ -18,6 +20,9 @@ int main(int argc, char** argv) try {
   if (!options) return EXIT_SUCCESS;
   FileUtils::getInstance().setAssetRoot(options->assetFolder);
   UserDefault::getInstance().setDirectory(options->dataFolder);
+  const std::string& deploymentFile = options->deploymentFile;
+  Deployment::current() = deploymentFile.empty() ? Deployment::loadFromSearchPaths() : Deployment::load(deploymentFile);
+  Host::install(make<DesktopHost>());
 
   auto application = makeDesktopApplication(*options);
   Window window(options->windowSize);

@@ -113,6 +113,7 @@ class HttpClient::Worker {
 
   // `completion` is called on the worker's thread.
   void add(HttpRequest request, Transfer::Completion completion) {
+    ++sentCount_;
     ++pendingCount_;
     const std::lock_guard lock(arrivalsMutex_);
     arrivals_.push_back(std::make_unique<Transfer>(std::move(request), std::move(completion)));
@@ -120,6 +121,7 @@ class HttpClient::Worker {
   }
 
   int getPendingCount() const { return pendingCount_; }
+  std::int64_t getSentCount() const { return sentCount_; }
 
  private:
   [[noreturn]] void run() {
@@ -154,6 +156,7 @@ class HttpClient::Worker {
 
   CURLM* multi_ = nullptr;
   std::atomic<int> pendingCount_ = 0;
+  std::atomic<std::int64_t> sentCount_ = 0;
   std::mutex arrivalsMutex_;
   std::vector<std::unique_ptr<Transfer>> arrivals_;
   std::map<CURL*, std::unique_ptr<Transfer>> running_;
@@ -180,6 +183,8 @@ HttpResponse HttpClient::sendAndWait(HttpRequest request) {
 }
 
 int HttpClient::getPendingCount() const { return worker_->getPendingCount(); }
+
+std::int64_t HttpClient::getSentCount() const { return worker_->getSentCount(); }
 
 std::string percentEncode(std::string_view text) {
   // To libcurl a length of zero means "up to the terminator".

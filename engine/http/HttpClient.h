@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ class HttpClient {
 
   // The requests whose answers have not yet been posted to the scheduler.
   int getPendingCount() const;
+  // Every request so far, answered or not.
+  std::int64_t getSentCount() const;
 
  private:
   friend HttpClient& immortal<HttpClient>();
