@@ -59,6 +59,16 @@ void drawReferenceScene(benchmark::State& state) {
 }
 BENCHMARK(drawReferenceScene)->Name("draw/reference scene")->Iterations(kFrames);
 
+// Turned cards cannot be moved onto whole pixels, so every one of theirs is filtered.
+void drawTurnedCards(benchmark::State& state) {
+  const Stage stage;
+  const auto cards = stage.scene->addChild(Node::create());
+  addCards(*cards, kReferenceCards);
+  cards->setRotation(0.01F);
+  stage.timeFrames(state);
+}
+BENCHMARK(drawTurnedCards)->Name("draw/reference scene, every card filtered")->Iterations(kFrames);
+
 // A table, seats made of three sheets, a stencil and two labels, a deck of cards, and a dialog over a dimming layer.
 void addBusyTable(Node& scene) {
   const std::array sheets{Texture::createFromImage(paintSheet()), Texture::createFromImage(paintSheet()),

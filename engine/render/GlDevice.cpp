@@ -167,9 +167,9 @@ void GlDevice::draw(const RenderTarget& target, std::span<const Quad> quads,
   const PixelBox viewport = boxOf(target);
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   glViewport(viewport.left, viewport.bottom, viewport.right - viewport.left, viewport.top - viewport.bottom);
-  for (const auto& [material, first, count] : batches) {
+  for (const auto& [material, filter, area, first, count] : batches) {
     useProgram(material, target);
-    useTexture(material);
+    if (material.texture) useTexture(*material.texture, filter);
     useBlend(material.blendFunc);
     useScissor(material.scissor, viewport);
     useStencil(material.stencilPass, material.stencilDepth);
@@ -186,14 +186,12 @@ void GlDevice::useProgram(const Material& material, const RenderTarget& target) 
   glUniform1f(program.threshold, material.alphaThreshold);
 }
 
-void GlDevice::useTexture(const Material& material) {
-  Texture* texture = material.texture;
-  if (!texture) return;
-  glBindTexture(GL_TEXTURE_2D, texture->id_);
-  if (std::exchange(texture->appliedFilter_, material.filter) == material.filter) return;
-  const GLint filter = material.filter == Filter::Linear ? GL_LINEAR : GL_NEAREST;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+void GlDevice::useTexture(Texture& texture, Filter filter) {
+  glBindTexture(GL_TEXTURE_2D, texture.id_);
+  if (std::exchange(texture.appliedFilter_, filter) == filter) return;
+  for (const GLenum direction : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glTexParameteri(GL_TEXTURE_2D, direction, filter == Filter::Linear ? GL_LINEAR : GL_NEAREST);
+  }
 }
 
 }  // namespace cardhall

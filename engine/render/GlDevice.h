@@ -37,7 +37,7 @@ class GlDevice {
   };
 
   void useProgram(const Material& material, const RenderTarget& target);
-  static void useTexture(const Material& material);
+  static void useTexture(Texture& texture, Filter filter);
 
   std::array<Program, kShaderCount> programs_;
   std::vector<std::uint16_t> indices_;

@@ -47,6 +47,7 @@ Rect NinePatch::getMiddle() const {
 
 void NinePatch::draw(Renderer& renderer, const DrawState& state) {
   if (!frame_ || getWidth() <= 0 || getHeight() <= 0) return;
+  const Transform toWorld = renderer.alignedToPixels(state, {}).toWorld;
   const Rect middle = getMiddle();
   const Paint paint{frame_->texture.get(), frame_->getTextureMapping()};
   for (const Band& row : bandsOf(frame_->size.height, middle.bottom(), middle.size.height, getHeight())) {
@@ -55,7 +56,7 @@ void NinePatch::draw(Renderer& renderer, const DrawState& state) {
           frame_->getTrimmedRect().intersection({{column.from, row.from}, {column.fromLength, row.fromLength}});
       if (piece.size == Size{}) continue;
       const Transform stretch{{column.stretch(), 0}, {0, row.stretch()}, {column.shift(), row.shift()}};
-      renderer.drawRect({state.toWorld * stretch, state.color, state.opacity}, piece, paint);
+      renderer.drawRect({toWorld * stretch, state.color, state.opacity}, piece, paint);
     }
   }
 }

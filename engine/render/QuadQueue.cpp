@@ -8,6 +8,13 @@ namespace {
 // Keeps the cost of a quad bounded when every picture has a texture of its own.
 constexpr std::size_t kMaxLookBack = 48;
 constexpr std::size_t kUsualBatches = 256;
+// A software rasteriser filters about this many pixels in the time that one more draw call takes.
+constexpr float kPixelsPerDrawCall = 32768;
+
+bool canMerge(const QuadQueue::Batch& a, const QuadQueue::Batch& b) {
+  if (a.material != b.material) return false;
+  return a.filter == b.filter || (a.filter == Filter::Nearest ? a : b).area < kPixelsPerDrawCall;
+}
 
 }  // namespace
 
@@ -28,13 +35,16 @@ void QuadQueue::reset(Size surface) {
   isInOrder_ = true;
 }
 
-void QuadQueue::add(const Quad& quad, const Material& material, const Rect& bounds) {
+void QuadQueue::add(const Quad& quad, const Material& material, Filter filter, const Rect& bounds) {
+  const float area = bounds.size.width * bounds.size.height;
   const Footprint footprint = footprintOf(bounds);
-  const std::size_t batch = chooseBatch(material, footprint);
+  const std::size_t batch = chooseBatch({material, filter, area}, footprint);
   Coverage& coverage = coverages_[batch];
   for (int row = footprint.firstRow; row <= footprint.lastRow; ++row) coverage[row] |= footprint.columns;
 
   ++batches_[batch].count;
+  batches_[batch].area += area;
+  if (filter == Filter::Linear) batches_[batch].filter = filter;
   isInOrder_ = isInOrder_ && batch + 1 == batches_.size();
   quads_.push_back(quad);
   batchOfQuad_.push_back(static_cast<std::uint16_t>(batch));
@@ -68,15 +78,15 @@ QuadQueue::Footprint QuadQueue::footprintOf(const Rect& bounds) const {
 }
 
 // The earliest batch that will do, which leaves the most room for what is drawn on top of this quad.
-std::size_t QuadQueue::chooseBatch(const Material& material, const Footprint& footprint) {
+std::size_t QuadQueue::chooseBatch(const Batch& wanted, const Footprint& footprint) {
   std::size_t chosen = batches_.size();
   const std::size_t earliest = chosen - std::min(chosen, kMaxLookBack);
   for (std::size_t i = chosen; i-- > earliest;) {
-    if (batches_[i].material == material) chosen = i;
+    if (canMerge(batches_[i], wanted)) chosen = i;
     if (footprint.meets(coverages_[i])) break;
   }
   if (chosen == batches_.size()) {
-    batches_.push_back({material});
+    batches_.push_back({wanted.material, wanted.filter});
     coverages_.emplace_back();
   }
   return chosen;

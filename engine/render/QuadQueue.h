@@ -29,7 +29,6 @@ enum class StencilPass : std::uint8_t { Test, Open, Close };
 struct Material {
   Texture* texture = nullptr;
   BlendFunc blendFunc;
-  Filter filter = Filter::Linear;
   StencilPass stencilPass = StencilPass::Test;
   // Only pixels with this count are touched.
   int stencilDepth = 0;
@@ -56,6 +55,8 @@ class QuadQueue {
 
   struct Batch {
     Material material;
+    Filter filter = Filter::Linear;
+    float area = 0;
     std::size_t first = 0;
     std::size_t count = 0;
   };
@@ -65,8 +66,9 @@ class QuadQueue {
   // Empties the queue. The size, in pixels, is that of what is drawn to.
   void reset(Size surface);
   bool isFull() const { return quads_.size() == kCapacity; }
-  // `bounds` are the pixels that the quad may touch, within the surface.
-  void add(const Quad& quad, const Material& material, const Rect& bounds);
+  // `bounds` are the pixels that the quad may touch, within the surface. A quad that asks for the nearest texel may
+  // share the linear filter of others of its material, so it must look the same with either.
+  void add(const Quad& quad, const Material& material, Filter filter, const Rect& bounds);
 
   // The quads in the order of their batches. Nothing more can be added until the next reset.
   std::span<const Quad> sort();
@@ -86,7 +88,7 @@ class QuadQueue {
   };
 
   Footprint footprintOf(const Rect& bounds) const;
-  std::size_t chooseBatch(const Material& material, const Footprint& footprint);
+  std::size_t chooseBatch(const Batch& wanted, const Footprint& footprint);
 
   Vec2 cellsPerPixel_;
   std::vector<Quad> quads_;

@@ -15,8 +15,10 @@ Pixel premultiply(Color color, int opacity) {
           static_cast<std::uint8_t>(opacity)};
 }
 
+bool hasArea(const Rect& rect) { return rect.size.width > 0 && rect.size.height > 0; }
+
 Rect around(const Rect& a, const Rect& b) {
-  if (a.size == Size{}) return b;
+  if (!hasArea(a)) return b;
   const Vec2 low{std::min(a.left(), b.left()), std::min(a.bottom(), b.bottom())};
   return {low, {std::max(a.right(), b.right()) - low.x, std::max(a.top(), b.top()) - low.y}};
 }
@@ -27,6 +29,24 @@ Rect roundedToPixels(const Rect& rect) {
 }
 
 bool isFinite(const Rect& rect) { return std::isfinite(rect.right() + rect.top()); }
+
+bool isUpright(const Transform& transform) { return transform.xAxis.y == 0 && transform.yAxis.x == 0; }
+
+bool isSameLength(float a, float b) { return std::abs(std::abs(a) - std::abs(b)) < 1e-5F; }
+
+// Whether every pixel gets exactly one texel, so that filtering would change nothing.
+bool mapsTexelsToPixels(const Transform& toPixels, const Transform& mapping, Size texels) {
+  const auto matches = [](float pixelStep, float pixelOrigin, float texelStep, float texelOrigin) {
+    if (!isSameLength(pixelStep, texelStep)) return false;
+    const float shift = pixelStep * texelStep > 0 ? pixelOrigin - texelOrigin : pixelOrigin + texelOrigin;
+    return std::abs(shift - std::rint(shift)) < 1.F / 512;
+  };
+  return isUpright(toPixels) &&
+         matches(toPixels.xAxis.x, toPixels.origin.x, mapping.xAxis.x * texels.width,
+                 mapping.origin.x * texels.width) &&
+         matches(toPixels.yAxis.y, toPixels.origin.y, mapping.yAxis.y * texels.height,
+                 mapping.origin.y * texels.height);
+}
 
 // Where drawing goes and what limits it.
 struct Context {
@@ -70,7 +90,7 @@ struct Renderer::State {
   }
 
   bool isInView(const Rect& bounds) const {
-    return bounds.size.width > 0 && bounds.size.height > 0 && bounds.intersects(context.view) && isFinite(bounds);
+    return hasArea(bounds) && hasArea(context.view) && bounds.intersects(context.view) && isFinite(bounds);
   }
 
   void add(const DrawState& state, const Transform& toPixels, const std::array<Vec2, 4>& corners, const Rect& bounds,
@@ -82,10 +102,11 @@ void Renderer::State::add(const DrawState& state, const Transform& toPixels, con
   if (state.opacity == 0 || !isInView(bounds)) return;
   Material material = context.clipping;
   material.blendFunc = paint.blendFunc;
+  material.texture = paint.texture;
+  Filter filter = Filter::Nearest;
   if (paint.texture) {
     if (!paint.texture->load()) return;
-    material.texture = paint.texture;
-    material.filter = paint.texture->filter_;
+    if (!mapsTexelsToPixels(toPixels, paint.mapping, paint.texture->sizeInPixels_)) filter = paint.texture->filter_;
   }
   const bool isOpaque = state.opacity == kOpaque && (!paint.texture || paint.texture->isOpaque_);
   if (isOpaque && material.blendFunc == blend::kNormal) material.blendFunc = blend::kReplace;
@@ -95,7 +116,8 @@ void Renderer::State::add(const DrawState& state, const Transform& toPixels, con
   const Rect visible = bounds.intersection(context.view);
   if (material.stencilPass == StencilPass::Open) context.stencilBounds = around(context.stencilBounds, visible);
   if (queue.isFull()) flush();
-  queue.add({vertex(corners[0]), vertex(corners[1]), vertex(corners[2]), vertex(corners[3])}, material, visible);
+  queue.add({vertex(corners[0]), vertex(corners[1]), vertex(corners[2]), vertex(corners[3])}, material, filter,
+            visible);
 }
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {}
@@ -145,8 +167,7 @@ void Renderer::pushScissor(const Rect& worldRect) {
   Context& context = state_->context;
   const Rect wanted = getWorldToPixels().apply(worldRect);
   const Rect view = isFinite(wanted) ? roundedToPixels(wanted.intersection(context.view)) : Rect{};
-  const bool isEmpty = view.size.width <= 0 || view.size.height <= 0;
-  context.view = isEmpty ? Rect{} : view;
+  context.view = hasArea(view) ? view : Rect{};
   context.clipping.scissor = {static_cast<int>(context.view.left()), static_cast<int>(context.view.bottom()),
                               static_cast<int>(context.view.right()), static_cast<int>(context.view.top())};
 }
@@ -188,6 +209,20 @@ void Renderer::drawInto(Texture& target, Node& node, Size area) {
 }
 
 const Transform& Renderer::getWorldToPixels() const { return state_->context.worldToPixels; }
+
+DrawState Renderer::alignedToPixels(const DrawState& state, Vec2 corner) const {
+  if (!isUpright(state.toWorld)) return state;
+  const Transform& toPixels = getWorldToPixels();
+  const Vec2 scale{toPixels.xAxis.x, toPixels.yAxis.y};
+  if (!isSameLength(state.toWorld.xAxis.x * scale.x, 1) || !isSameLength(state.toWorld.yAxis.y * scale.y, 1))
+    return state;
+
+  const Vec2 pixel = toPixels.apply(state.toWorld.apply(corner));
+  const auto toNearest = [](float position) { return std::floor(position + 0.5F) - position; };
+  DrawState aligned = state;
+  aligned.toWorld.origin += {toNearest(pixel.x) / scale.x, toNearest(pixel.y) / scale.y};
+  return aligned;
+}
 
 bool Renderer::isInView(const DrawState& state, const Rect& rect) const {
   return state.opacity > 0 && state_->isInView((getWorldToPixels() * state.toWorld).apply(rect));

@@ -54,6 +54,9 @@ class Renderer {
 
   // From the world to the pixels that are being drawn, with y upwards.
   const Transform& getWorldToPixels() const;
+  // Moves a picture that is drawn upright and unscaled by less than a pixel, so that its `corner` lies on a pixel's.
+  // It is then sharp, and cheaper to draw.
+  DrawState alignedToPixels(const DrawState& state, Vec2 corner) const;
   // Whether anything of that rectangle could show.
   bool isInView(const DrawState& state, const Rect& rect) const;
   // Draws what has been queued; needed before a texture's pixels are overwritten in the middle of a frame.

@@ -30,12 +30,15 @@ void Sprite::setFrame(Ref<SpriteFrame> frame) {
 
 void Sprite::draw(Renderer& renderer, const DrawState& state) {
   if (!frame_) return;
-  const Paint paint{frame_->texture.get(), textureMapping_, blendFunc_};
-  if (!isFlippedX_ && !isFlippedY_) return renderer.drawRect(state, frame_->getTrimmedRect(), paint);
-
-  const Transform mirror{
-      {isFlippedX_ ? -1 : 1, 0}, {0, isFlippedY_ ? -1 : 1}, frame_->size.at({isFlippedX_, isFlippedY_})};
-  renderer.drawRect({state.toWorld * mirror, state.color, state.opacity}, frame_->getTrimmedRect(), paint);
+  DrawState placed = state;
+  if (isFlippedX_ || isFlippedY_) {
+    const Transform mirror{
+        {isFlippedX_ ? -1 : 1, 0}, {0, isFlippedY_ ? -1 : 1}, frame_->size.at({isFlippedX_, isFlippedY_})};
+    placed.toWorld = state.toWorld * mirror;
+  }
+  const Rect rect = frame_->getTrimmedRect();
+  renderer.drawRect(renderer.alignedToPixels(placed, rect.origin), rect,
+                    {frame_->texture.get(), textureMapping_, blendFunc_});
 }
 
 }  // namespace cardhall

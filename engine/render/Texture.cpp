@@ -110,6 +110,7 @@ void Texture::upload(const std::optional<Image>& image) {
 
 void Texture::create(int width, int height, const Pixel* pixels) {
   context_ = currentContext_;
+  sizeInPixels_ = {width, height};
   appliedFilter_.reset();
   glGenTextures(1, &id_);
   glBindTexture(GL_TEXTURE_2D, id_);

@@ -64,6 +64,7 @@ class Texture {
   static inline int currentContext_ = 1;
 
   Size size_;
+  Size sizeInPixels_;
   Source source_;
   std::string name_;
   Filter filter_ = Filter::Linear;
