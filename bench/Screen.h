@@ -1,0 +1,26 @@
+// Measures what a driver has on screen.
+//
+//   void drawTable(benchmark::State& state) {
+//     test::AppDriver app;
+//     ...
+//     bench::measureScreen(state, app);
+//   }
+//   BENCHMARK(drawTable)->Name("draw/Sam, cards dealt")->Iterations(bench::kScreenFrames);
+#pragma once
+
+#include "bench/Bench.h"
+
+namespace cardhall::test {
+class Driver;
+}
+
+namespace cardhall::bench {
+
+// The client starts once in a process, so such a row has to fix its iterations.
+inline constexpr int kScreenFrames = 60;
+
+// Times whole frames, in which the clock stands still so that the screen stays as it is. The row shows the draw calls,
+// and its target is `factor` times the reference scene.
+void measureScreen(benchmark::State& state, test::Driver& driver, double factor = 1);
+
+}  // namespace cardhall::bench

@@ -1,0 +1,66 @@
+// The real client against a sandbox in the same process. Both run on the test's clock, so a seed always plays alike.
+//
+//   AppDriver app({.seed = 7});
+//   app.enterLobby(game_id::kSam);
+//   app.sitDown();
+//   ASSERT_TRUE(app.runUntil([&] { return app.findPicture("btn_play.png") != nullptr; }, 30));
+#pragma once
+
+#include <cstdint>
+
+#include "com/security/network/GameId.h"
+#include "tests/support/ClientDriver.h"
+
+namespace cardhall::sandbox {
+class Sandbox;
+}
+
+namespace cardhall::test {
+
+enum class StartAt {
+  Preloader,  // No frame has run, so the sandbox and the deployment can still be changed.
+  LoginForm,  // Or wherever a stored token leads.
+  Picker,     // Signed in as the device's guest, with no popup open.
+};
+
+struct AppOptions {
+  StartAt start = StartAt::Picker;
+  std::uint32_t seed = 1;
+  Size window = kDefaultWindow;
+  // Where the client and the sandbox keep their data; a new, empty folder unless given.
+  std::string dataFolder;
+};
+
+class AppDriver : public ClientDriver {
+ public:
+  explicit AppDriver(const AppOptions& options = {});
+  ~AppDriver() override;
+
+  sandbox::Sandbox& sandbox() const { return *sandbox_; }
+
+  // From the preloader to the login form.
+  void finishLoading();
+  // From the login form to the picker, by the social button.
+  void signInAsGuest();
+  // Closes the dialogs and popups that are open.
+  void closePopups();
+  // Taps a game's icon in the picker, and no more.
+  void tapGame(std::string_view gameId);
+  // From the picker to that game's lobby, with its bet levels shown and the daily gift claimed.
+  void enterLobby(std::string_view gameId);
+  // From the lobby to a table, by tapping a bet level. Returns when the table has slid in.
+  void sitDown(int betLevel = 0);
+
+ protected:
+  // Steps the sandbox, and waits until whatever either side has written has reached the other.
+  void beforeFrame(float elapsed) override;
+
+ private:
+  std::unique_ptr<sandbox::Sandbox> sandbox_;
+};
+
+// The client starts once in a process. To test a restart, do the first run in here, on the data folder of the second.
+// Call it before any driver exists; a failure in `firstRun` fails the test.
+void runInOwnProcess(const Callback& firstRun);
+
+}  // namespace cardhall::test
