@@ -78,3 +78,6 @@ void settleHttp() {
 }
 
 }  // namespace cardhall::test
+
+// The server library is not instrumented, so ThreadSanitizer misses how it guards its statics and reports false races.
+extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions() { return "race:libcpp-httplib"; }
