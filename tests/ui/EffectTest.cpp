@@ -1,0 +1,85 @@
+#include "engine/text/Label.h"
+#include "tests/ui/KitFixture.h"
+#include "ui/Kit.h"
+#include "ui/effects/CommonEffect.h"
+#include "ui/effects/CommonTip.h"
+
+namespace cardhall::test {
+namespace {
+
+class Effects : public KitFixture {
+ protected:
+  ~Effects() override { EXPECT_EQ(Node::getLiveCount(), nodesAtStart_) << "an effect is still there"; }
+
+ private:
+  int nodesAtStart_ = Node::getLiveCount();
+};
+
+TEST_F(Effects, ARunnerShowsHidesAndThenStartsTheNext) {
+  auto second = EffectUtil::create();
+  second->setEffect(Node::create(), delay(1));
+  const Handle<EffectUtil> next = second;
+  auto first = EffectUtil::create();
+  first->setEffect(Node::create(), delay(1), delay(0.5F), std::move(second));
+  std::exchange(first, nullptr)->startEffect(5);
+
+  run(1.45F);
+  EXPECT_FALSE(next->isRunning());
+  run(0.1F);
+  EXPECT_TRUE(next->isRunning());
+  EXPECT_EQ(next->getZOrder(), zorder::kEffect);
+  run(1);
+}
+
+TEST_F(Effects, AStackOfChipsLeavesFromTheTop) {
+  CommonEffect::createFlyCoinEffect(5, {100, 100}, {900, 500}, 0.75F, 4, 0.1F);
+  const auto chips = findAll<Sprite>();
+  ASSERT_EQ(chips.size(), 5U);
+  EXPECT_EQ(chips[4]->getPictureName(), chips[0]->getPictureName());
+  EXPECT_EQ(chips[1]->getPictureName(), "contentUI/common/ulti/chip2.png");
+
+  run(0.28F);
+  EXPECT_EQ(chips[2]->getPosition(), Vec2(100, 114));
+  EXPECT_GT(chips[3]->getPosition().x, 100);
+  run(0.6F);
+  EXPECT_EQ(chips[4]->getPosition(), Vec2(900, 500));
+  EXPECT_FALSE(chips[4]->isVisible());
+  EXPECT_TRUE(chips[0]->isRunning());
+  run(0.15F);
+}
+
+TEST_F(Effects, FireworkChipsWaitBurstAndAreCaughtByTheTarget) {
+  CommonEffect::createFireWorkCoinEffect(10, {640, 360}, {80, 640}, 0.4F, 0.7F);
+  run(0.35F);
+  EXPECT_FALSE(find<Sprite>());
+  run(0.15F);
+  const auto chips = findAll<Sprite>();
+  ASSERT_EQ(chips.size(), 10U);
+  EXPECT_GT((chips[0]->getPosition() - chips[5]->getPosition()).length(), 20);
+
+  run(3);
+  for (const auto& chip : chips) {
+    EXPECT_FALSE(chip->getParent());
+    EXPECT_LT((chip->getPosition() - Vec2{80, 640}).length(), 43);
+  }
+  run(0.2F);
+}
+
+TEST_F(Effects, WildCountsAreHarmless) {
+  for (const int count : {-3, 0, 2'000'000'000}) {
+    CommonEffect::createRainCoinEffect(count, {}, {500, 500});
+    CommonEffect::createFireWorkCoinEffect(count, {500, 500}, {500, 500}, 0, 1);
+  }
+  run(21);
+}
+
+TEST_F(Effects, ATextTipJumpsAndFades) {
+  CommonTip::showStringTip("Ăn gà", {300, 300});
+  run(0.65F);
+  EXPECT_GT(findText("Ăn gà")->getWorldBox().bottom(), 390);
+  EXPECT_LT(findText("Ăn gà")->getOpacity(), 100);
+  run(0.1F);
+}
+
+}  // namespace
+}  // namespace cardhall::test
