@@ -1,0 +1,21 @@
+// The icon at the top right of a table, and the chat panel that it opens.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace cardhall {
+
+class ChatView;
+
+class ChatButton : public Layer {
+ public:
+  static Ref<ChatButton> create() { return make<ChatButton>(); }
+  ChatButton();
+
+ private:
+  void onChatClick();
+
+  Ref<ChatView> chatView_;
+};
+
+}  // namespace cardhall

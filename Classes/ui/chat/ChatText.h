@@ -1,0 +1,18 @@
+// Makes what other players write fit to be shown.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cardhall::ChatText {
+
+// The most characters that a player can type.
+inline constexpr int kMaxLength = 160;
+
+// One line of valid UTF-8, cut off after kMaxLength characters.
+std::string printable(std::string_view text);
+
+// The whole characters within the last `byteCount` bytes.
+std::string_view tail(std::string_view text, std::size_t byteCount);
+
+}  // namespace cardhall::ChatText
