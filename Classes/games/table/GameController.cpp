@@ -1,0 +1,71 @@
+#include "games/table/GameController.h"
+
+#include "com/security/network/SocketEV.h"
+#include "core/host/ModelLocator.h"
+#include "core/model/RoomVO.h"
+#include "games/table/GameView.h"
+
+namespace cardhall {
+
+void GameController::receiveMessage(const CmdReceiveChatMessage& message) {
+  if (!message.text.empty()) gameView_.showChat(message.seat, message.text);
+}
+
+void GameController::receiveEmotion(const CmdReceiveEmoticon& message) {
+  gameView_.sendEmoticonToUser(message.seat, message.emoticon);
+}
+
+void GameController::kickRoom(const CmdReceiveKickFromRoom& kick) {
+  if (seating_.isOwn(kick.seat)) RoomVO::outRoomReason = kick.reason;
+}
+
+void GameController::requestReqQuit() { sendToServer(CmdSendQuitRoom()); }
+
+void GameController::requestStartGame() { sendToServer(CmdSendStartGame()); }
+
+void GameController::requestViewInfo() { sendToServer(CmdSendRequestViewInfo()); }
+
+void GameController::requestNotifyReconnted() { sendToServer(CmdSendTableRebuilt()); }
+
+void GameController::sendKeepConnect() { sendToServer(CmdSendKeepConnect()); }
+
+void GameController::enterTable(Gold bet, int tableNumber) {
+  ModelLocator::getInstance().callOutWakeLock(true);
+  tableBet_ = bet;
+  gameView_.setTableInfo(bet, tableNumber);
+}
+
+void GameController::seatEveryone(int ownChair, const std::vector<int>& wireStatuses,
+                                  const std::vector<st_PlayerFull>& players) {
+  seating_.setOwnChair(ownChair);
+  seating_.load(wireStatuses, players);
+  for (int chair = 0; chair < seating_.getChairCount(); ++chair) gameView_.reloadSeat(chair);
+}
+
+bool GameController::seatPlayer(const st_PlayerFull& player, SeatStatus status) {
+  if (!seating_.validChair(player.seat)) return false;
+  // The chair's last occupant takes the owner's mark along.
+  const bool replacesOwner = player.seat == seating_.getOwnerChair() && seating_.hasPlayer(player.seat) &&
+                             seating_.getPlayer(player.seat).userId != player.userId;
+  if (replacesOwner) seating_.setOwnerChair(kNoSeat);
+  seating_.sit(player, status);
+  gameView_.reloadSeat(player.seat);
+  return true;
+}
+
+void GameController::vacateChair(int chair) {
+  if (chair == seating_.getOwnerChair()) seating_.setOwnerChair(kNoSeat);
+  seating_.vacate(chair);
+  gameView_.reloadSeat(chair);
+}
+
+void GameController::vacateLeavers() {
+  for (const int chair : seating_.getChairs(SeatStatus::Left)) vacateChair(chair);
+}
+
+void GameController::setOwnerChair(int chair) {
+  seating_.setOwnerChair(chair);
+  gameView_.reloadOwner();
+}
+
+}  // namespace cardhall

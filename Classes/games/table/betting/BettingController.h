@@ -1,0 +1,65 @@
+// The life of a table that Ba Cay, Lieng, Mau Binh and Xoc Dia have in common: sitting down, counting down, playing.
+#pragma once
+
+#include "games/table/GameController.h"
+
+namespace cardhall {
+
+class BettingView;
+
+// In the order of the status pictures.
+enum class GameState {
+  TooFewPlayers,
+  Starting,
+  Playing,
+  Revealing,  // The player's part is done, but the game is not over.
+  Ended,      // Also while the player watches a game.
+};
+
+struct BettingRules {
+  int chairCount;
+  // Whether one who sits down during the countdown is shown as a watcher too, not just one who comes later.
+  bool watchesFromCountdown;
+  bool hasOwnerMark;
+};
+
+// A game overrides a handler to add to it, and calls the one here.
+class BettingController : public GameController {
+ public:
+  BettingController(BettingView& view, const BettingRules& rules);
+
+  GameState getGameState() const { return state_; }
+  // The house's share of winnings, 0..100.
+  int getFeePercent() const { return feePercent_; }
+  bool isViewer() const { return seating_.getOwnStatus() == SeatStatus::Watching; }
+  bool isPlaying() const override;
+  // Whether the start button is on offer.
+  bool canStart() const { return mayStart() && !isPlaying() && seating_.countSeated() >= kLeastPlayers; }
+
+  virtual void joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join);
+  virtual void notiUserJoinRoom(const CmdReceiveNewUserJoin& join);
+  virtual void userExitRoom(const CmdReceiveUserExitRoom& exit);
+  virtual void updateRoomOwner(const CmdReceiveUpdateOwnerRoom& owner);
+  virtual void updateAutoStart(const CmdReceiveUpdateAutoStart& countdown);
+  virtual void endGame();
+
+ protected:
+  static constexpr int kLeastPlayers = 2;
+
+  // Whether it is for this player to start a game.
+  virtual bool mayStart() const { return seating_.isOwner(); }
+
+  void setGameState(GameState state) { state_ = state; }
+  void setFeePercent(int percent);
+  void setOwner(int chair);
+  // A game begins for the flagged chairs, and for no others.
+  void beginGame(const std::vector<bool>& playsByChair);
+
+ private:
+  BettingView& bettingView_;
+  BettingRules rules_;
+  GameState state_ = GameState::TooFewPlayers;
+  int feePercent_ = 0;
+};
+
+}  // namespace cardhall
