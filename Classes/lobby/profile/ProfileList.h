@@ -1,0 +1,29 @@
+// The avatar picker: a popup with the six built-in avatars.
+#pragma once
+
+#include "ui/dialogs/Popup.h"
+#include "ui/widgets/MultiRowTableViewUtil.h"
+
+namespace cardhall {
+
+class ProfileList : public Popup, TableViewDataSourceUtil, TableViewDelegateUtil {
+ public:
+  // `onChosen` is called once the choice is stored.
+  static Ref<ProfileList> create(Callback onChosen) { return make<ProfileList>(std::move(onChosen)); }
+  explicit ProfileList(Callback onChosen);
+
+ private:
+  Size cellSizeForTable(const TableView&) override { return {190, 220}; }
+  int numberOfCellsInTableView(const TableView&) override;
+  Ref<TableViewCell> tableCellAtIndex(TableView& grid, int index) override;
+  void tableCellTouched(TableView& grid, TableViewCell& cell) override;
+  void tableCellHighlight(TableView& grid, TableViewCell& cell) override;
+  void tableCellUnhighlight(TableView& grid, TableViewCell& cell) override;
+  void onColSelected();
+
+  Callback onChosen_;
+  // Outside 1 to 6 while nothing is selected.
+  int selectedAvatar_;
+};
+
+}  // namespace cardhall
