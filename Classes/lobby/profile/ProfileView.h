@@ -35,7 +35,7 @@ class ProfileView : public Popup {
   void showProfile(bool animate, bool reload);
   // Refuses while the name that was typed is too short or too long.
   void close() override;
-  void keyBackClicked() override;
+  void keyBackClicked() override { close(); }
 
   void editNameClick();
   void editAvatarClick();

@@ -3,6 +3,7 @@
 
 #include "com/security/network/DisconnectDetector.h"
 #include "core/model/RankVO.h"
+#include "engine/base/Signal.h"
 #include "lobby/PaymentGuiDelegate.h"
 
 namespace cardhall {
@@ -46,8 +47,8 @@ class QuickJoinLobby : public PaymentGuiDelegate, public DisconnectDetectorDeleg
 
   void showMainView();
   void hideMainView();
-  void showVendorPayment();
-  void showGiftCard();
+  // Slides the lobby's own panels away, and then asks for a payment panel.
+  void giveWayToPanel(Signal<PaymentGuiDelegate&>& request);
 
   static void onBetItemSelected(std::size_t level);
   static void onQuitBtnClicked();

@@ -60,9 +60,13 @@ void Gift::sendSupportBean() { sendToServer(Request<LobbyCommand::SupportGift>()
 
 void Gift::onEnterTransitionDidFinish() { springIn(*getPanel()); }
 
-void Gift::onClickOk() {
-  CommonEffect::createFireWorkCoinEffect(10, getCenter(), {80, getHeight() - 80}, 0, 0.7F);
+void Gift::showerHeaderWithCoins() {
+  CommonEffect::createFireWorkCoinEffect(10, winSize().center(), {80, winSize().height - 80}, 0, 0.7F);
   SoundManager::playGetChip();
+}
+
+void Gift::onClickOk() {
+  showerHeaderWithCoins();
   if (type_ == GiftType::StartUp) sendOneTimeGift();
   removeFromParent();
 }

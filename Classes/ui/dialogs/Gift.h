@@ -18,6 +18,8 @@ class Gift : public Popup {
   // How many of the support gifts have been used, this one included.
   void setNumSupport(int count);
 
+  // The coins of an accepted gift fly from the window's centre to the player header, with their sound.
+  static void showerHeaderWithCoins();
   // Accepts the start-up capital.
   static void sendOneTimeGift();
   // Asks for support.

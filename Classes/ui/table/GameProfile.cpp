@@ -126,7 +126,7 @@ void GameProfile::showName() {
 void GameProfile::setCaption(std::string_view text) {
   nameLabel_->setString(text);
   const float room = frame_->getWidth() - 2 * kNameMargin;
-  nameLabel_->setScale(room / std::max(room, nameLabel_->getWidth()));
+  shrinkToWidth(*nameLabel_, room);
 }
 
 void GameProfile::setAvatar(int number) {

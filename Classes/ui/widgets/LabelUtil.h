@@ -1,6 +1,8 @@
 // The label of every screen: coloured, and centred both ways unless told otherwise.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/text/Label.h"
 #include "ui/widgets/Fonts.h"
 
@@ -19,5 +21,8 @@ class LabelUtil : public Label {
   // Colours the text and sets it off with a shadow.
   void setTextGlow(Color color);
 };
+
+// Scales a label down where its text is wider than that.
+inline void shrinkToWidth(Node& label, float width) { label.setScale(width / std::max(width, label.getWidth())); }
 
 }  // namespace cardhall
