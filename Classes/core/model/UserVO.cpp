@@ -18,7 +18,6 @@ namespace {
 constexpr std::string_view kUserNameKey = "kUserName";
 constexpr std::string_view kAvatarKey = "kAvatarID";
 constexpr std::string_view kPushTokenKey = "gcmToken";
-constexpr int kDefaultAvatar = 3;
 constexpr int kLevelUpAnnouncement = 2;
 
 UserDefault& defaults() { return UserDefault::getInstance(); }
@@ -27,7 +26,7 @@ UserDefault& defaults() { return UserDefault::getInstance(); }
 
 std::string UserVO::getUserName2() { return defaults().getStringForKey(kUserNameKey, name); }
 
-int UserVO::getAvatarId() { return defaults().getIntegerForKey(kAvatarKey, kDefaultAvatar); }
+int UserVO::getAvatarId(int fallback) { return defaults().getIntegerForKey(kAvatarKey, fallback); }
 
 bool UserVO::hasStoredName() { return !defaults().getStringForKey(kUserNameKey).empty(); }
 

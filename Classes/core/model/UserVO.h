@@ -17,6 +17,8 @@ struct CmdReceiveNotiDailyGift;
 enum class LoginType { Registration = 1, Social = 2, Account = 3 };
 
 struct UserVO {
+  static constexpr int kDefaultAvatar = 3;
+
   static inline int userId = 0;
   static inline std::string name;
   static inline int avatarId = 0;
@@ -47,7 +49,7 @@ struct UserVO {
 
   // The name and the avatar number that are kept between runs.
   static std::string getUserName2();
-  static int getAvatarId();
+  static int getAvatarId(int fallback = kDefaultAvatar);
   static bool hasStoredName();
   static void storeUserName(std::string_view userName);
   static void storeAvatarId(int number);

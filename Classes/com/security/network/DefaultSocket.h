@@ -7,7 +7,7 @@
 
 namespace cardhall {
 
-class DefaultSocket final : public CommonSocket {
+class DefaultSocket : public CommonSocket {
  public:
   // Connecting and writing hold up the main thread, so each gives up after `timeout`.
   explicit DefaultSocket(std::chrono::milliseconds timeout = std::chrono::seconds(5)) : timeout_(timeout) {}

@@ -1,0 +1,11 @@
+// Joins the layers, none of which knows those above it. The launch calls each of these once; each has a file of its
+// own.
+#pragma once
+
+namespace cardhall {
+
+void fillGameCatalogue();
+// What the core services and the tables ask of the dialogs and of the lobby.
+void connectScreens();
+
+}  // namespace cardhall
