@@ -37,7 +37,7 @@ Ref<Button> createMoneyButton(int column, Gold amount) {
     sendToServer(CmdSendUpdateMoney());
   });
   const std::string caption = (amount > 0 ? "+" : "-") + StringUtil::formatMoneyNumber(std::abs(amount));
-  button->addAt(LabelUtil::createLabelUtil(caption, 22), anchor::kTop, {button->getWidth() / 2, 0});
+  button->addAt(LabelUtil::createLabelUtil(caption, 18), anchor::kTop, {button->getWidth() / 2, 0});
   return button;
 }
 

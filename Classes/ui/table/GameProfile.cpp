@@ -77,7 +77,7 @@ GameProfile::GameProfile() {
   ownerIcon_ = addAt(Sprite::create(art::kOwner), anchor::kBottomLeft, {85, 35}, kOwnerZ);
   ownerIcon_->setVisible(false);
 
-  ring_ = frame_->addAt(ProgressTimer::create(art::kRing), frame_->getCenter());
+  ring_ = addAt(ProgressTimer::create(art::kRing), box.center());
   ring_->setReverseDirection(true);
   schedule("ring", kRingTick, guarded(this, &GameProfile::updateRing));
 
