@@ -30,6 +30,7 @@ bool isSafeLink(const std::string& url) {
          std::none_of(url.begin(), url.end(), [](unsigned char byte) { return byte < ' '; });
 }
 
+// The item ends in the number of its package, which tells the sandbox how much to credit.
 Json purchase(const std::string& item) {
   if (!Deployment::current().sandbox) {
     log::warning("there is no store on the desktop");
@@ -47,7 +48,7 @@ void DesktopHost::callOut(const std::string& request) {
   switch (const auto function = static_cast<HostFunction>(call["functionName"].asInt(/*fallback=*/-1))) {
     case HostFunction::Exit: return answer(function, "{}");
     case HostFunction::DeviceLogin: return answerDeviceLogin();
-    case HostFunction::Purchase: return answer(function, purchase(params[0].asString()).dump());
+    case HostFunction::Purchase: return answer(function, purchase(params[0].asString() + params[1].dump()).dump());
     case HostFunction::OpenApp: return openApp(params);
     case HostFunction::OpenUrl: return open(params[0].asString());
     // The social page is the one way to the support desk that needs no telephone.

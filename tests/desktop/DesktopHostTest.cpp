@@ -53,7 +53,7 @@ TEST_F(OnTheDesktop, OnlyASandboxHasAStoreAndASocialLogin) {
                                                [&](const std::string& text) { social = Json::parse(text); });
   const auto logInAndBuy = [this] {
     FacebookInterface::login(2);
-    locator.callOutPayment("10", 0);
+    locator.callOutPayment("p", 3);
     settleHttp();
     return server.takeRequests();
   };
@@ -65,7 +65,7 @@ TEST_F(OnTheDesktop, OnlyASandboxHasAStoreAndASocialLogin) {
   EXPECT_EQ(social["status"].asString(), "OPENED");
   EXPECT_EQ(social["token"].asString(), "guest:" + locator.getDeviceId());
   EXPECT_EQ(receipt.at("iapSign"), "sandbox");
-  EXPECT_THAT(receipt.at("iapToken"), testing::StartsWith("10:"));
+  EXPECT_THAT(receipt.at("iapToken"), testing::StartsWith("p3:"));
   EXPECT_NE(logInAndBuy().at(0).params.at("iapToken"), receipt.at("iapToken"));
 }
 
