@@ -3,6 +3,7 @@
 #include "ui/Kit.h"
 #include "ui/effects/CommonEffect.h"
 #include "ui/effects/CommonTip.h"
+#include "ui/table/BonusNum.h"
 
 namespace cardhall::test {
 namespace {
@@ -71,6 +72,20 @@ TEST_F(Effects, WildCountsAreHarmless) {
     CommonEffect::createFireWorkCoinEffect(count, {500, 500}, {500, 500}, 0, 1);
   }
   run(21);
+}
+
+TEST_F(Effects, AMoneyTipWaitsBeforeItJumpsAndAgainBeforeItFades) {
+  CommonTip::showMoneyTip(-500, {300, 300}, 1);
+  const Handle<BonusNum> number = find<BonusNum>();
+  run(1.45F);
+  EXPECT_EQ(number->getString(), "-500");
+  EXPECT_EQ(number->getPosition(), Vec2(300, 300));
+  run(0.5F);
+  EXPECT_GT(number->getPosition().y, 350);
+  EXPECT_EQ(number->getOpacity(), kOpaque);
+  run(0.2F);
+  EXPECT_LT(number->getOpacity(), 100);
+  run(0.1F);
 }
 
 TEST_F(Effects, ATextTipJumpsAndFades) {
