@@ -1,8 +1,6 @@
 // The root screen: the game picker, under either the account form or the player's header.
 #pragma once
 
-#include <string>
-
 #include "lobby/PaymentGuiDelegate.h"
 
 namespace cardhall {
@@ -14,7 +12,7 @@ class NotifyMessage;
 class RoomProfile;
 class SceneCommon;
 
-// It listens to CoreEvents::loggedOut and CoreEvents::tokenExpiryAcknowledged by itself.
+// It listens to CoreEvents by itself for a logout, an expired token and the end of a payment.
 class LoginView : public PaymentGuiDelegate {
  public:
   static constexpr int LOGIN_VIEW_TAG = 1;
@@ -53,13 +51,14 @@ class LoginView : public PaymentGuiDelegate {
   void onPreloadComplete();
   void restartTicker();
 
+  static void explainLeaveReason();
+
   void onRegister();
-  void onLoginSuccess(const std::string& token);
-  void onRegisterSuccess(const std::string& token);
+  void onLoginSuccess();
+  void onRegisterSuccess();
   void onTokenLoginFailed();
-  void logicAutoReconnect();
   void showInfo();
-  void enableButtonPayment(bool isEnabled);
+  void showPlayerControls(bool isLoggedIn);
 
   void onChargeBtnClicked();
   void onExchangeBtnClicked();
@@ -70,7 +69,6 @@ class LoginView : public PaymentGuiDelegate {
   Ref<RoomProfile> header_;
   Ref<Button> chargeButton_;
   Ref<Button> exchangeButton_;
-  Ref<Node> tickerStrip_;
   Ref<NotifyMessage> ticker_;
 };
 

@@ -1,0 +1,63 @@
+#include "lobby/login/Account.h"
+
+#include "core/host/ModelLocator.h"
+#include "core/model/EmailVO.h"
+#include "core/model/JsonGold.h"
+#include "core/model/NewsVO.h"
+#include "core/model/PaymentVO.h"
+#include "ui/dialogs/DialogUtil.h"
+#include "ui/dialogs/WaitingScreen.h"
+
+namespace cardhall::account {
+namespace {
+
+std::string tokenIn(const Json& data) { return data["session"]["token"].asString(); }
+
+}  // namespace
+
+ApiPortal createRequest(std::string_view method, LoginType type, std::string_view userName, std::string_view password) {
+  const ModelLocator& device = ModelLocator::getInstance();
+  return ApiPortal(ApiPortal::kAuthen, method)
+      .putParams("username", userName)
+      .putParams("password", password)
+      .putParams("gcm", UserVO::getGCMToken())
+      .putParams("type", static_cast<int>(type))
+      .putParams("osname", device.getDeviceName())
+      .putParams("osversion", device.getVersionOS());
+}
+
+void send(const ApiPortal& request, float waitSeconds, ApiPortal::Handler onAnswer) {
+  WaitingScreen::startWaitingScreen(waitSeconds);
+  request.sendRequest([onAnswer = std::move(onAnswer)](const PortalAnswer& answer) {
+    WaitingScreen::stopWaitingScreen();
+    onAnswer(answer);
+  });
+}
+
+void explainRefusal(const PortalAnswer& answer, int knownCode, std::string_view textKey) {
+  if (answer.code == knownCode) return showMessage(textKey);
+  DialogUtil::showMessageDialog(answer.message);
+}
+
+bool hasFailed(const PortalAnswer& answer) {
+  return !answer.isDelivered || (answer.isSuccess() && tokenIn(answer.data).empty());
+}
+
+void openSession(const Json& data) {
+  const Json& user = data["user_info"];
+  UserVO::userId = data["session"]["user_id"].asInt();
+  UserVO::name = user["displayName"].asString();
+  UserVO::avatarId = user["avtId"].asInt();
+  UserVO::gold = readGold(user["gold"]);
+  UserVO::loginType = static_cast<LoginType>(user["type"].asInt());
+  UserVO::currentGameId = user["cid"].asString();
+  UserVO::storeUserName(UserVO::name);
+  UserVO::storeAvatarId(UserVO::avatarId);
+  UserVO::setToken(tokenIn(data));
+
+  NewsVO::updateJSON(data);
+  EmailVO::updateJSON(data);
+  PaymentVO::updateByJSON(data["conf"].asString());
+}
+
+}  // namespace cardhall::account

@@ -1,0 +1,26 @@
+// What the ways into an account have in common: the request to the portal, and what is kept of its answer.
+#pragma once
+
+#include <string_view>
+
+#include "core/model/UserVO.h"
+#include "core/portal/ApiPortal.h"
+
+namespace cardhall::account {
+
+// How long the busy overlay waits for the answer to a form.
+inline constexpr float kFormWait = 5;
+
+// The credentials, with what the portal wants to know about the device.
+ApiPortal createRequest(std::string_view method, LoginType type, std::string_view userName, std::string_view password);
+// Sends it under the busy overlay, which stops before `onAnswer` is called.
+void send(const ApiPortal& request, float waitSeconds, ApiPortal::Handler onAnswer);
+
+// Shows the text of `textKey` for the code that has one, and the portal's own words for any other.
+void explainRefusal(const PortalAnswer& answer, int knownCode, std::string_view textKey);
+// The portal was not reached, or claims a success without opening a session.
+bool hasFailed(const PortalAnswer& answer);
+// Fills the data model from a successful answer, and stores its token.
+void openSession(const Json& data);
+
+}  // namespace cardhall::account

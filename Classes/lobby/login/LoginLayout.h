@@ -1,0 +1,39 @@
+// The login form, and the three ways in: name and password, the social login, and the token of an earlier login.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Signal.h"
+#include "engine/scene/Node.h"
+
+namespace cardhall {
+
+class EditBox;
+struct PortalAnswer;
+
+class LoginLayout : public Node {
+ public:
+  static Ref<LoginLayout> create() { return make<LoginLayout>(); }
+  LoginLayout();
+
+  // Logs in with the stored token, if there is one.
+  void checkToken();
+  void clear();
+
+  // By then the data model is filled and the token stored.
+  Signal<> loggedIn;
+  // The portal could not be asked about a password or a token.
+  Signal<> loginFailed;
+  Signal<> registerClicked;
+
+ private:
+  void onLoginBtnClicked();
+  void onLoginResponse(const PortalAnswer& answer);
+  void platformCallBack(const std::string& json);
+  void onFacebookLoginResponse(const PortalAnswer& answer);
+
+  Ref<EditBox> userName_;
+  Ref<EditBox> password_;
+};
+
+}  // namespace cardhall
