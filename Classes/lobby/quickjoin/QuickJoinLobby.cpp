@@ -6,6 +6,7 @@
 #include "core/portal/ApiEmail.h"
 #include "engine/base/Log.h"
 #include "lobby/GameCatalogue.h"
+#include "lobby/HallDecor.h"
 #include "lobby/LobbyEvents.h"
 #include "lobby/LobbyRequests.h"
 #include "lobby/LobbyReturn.h"
@@ -16,7 +17,6 @@
 #include "lobby/rank/RankList.h"
 #include "lobby/rooms/RoomView.h"
 #include "ui/Kit.h"
-#include "ui/shell/NotifyMessage.h"
 #include "ui/shell/SceneCommon.h"
 #include "ui/widgets/BetItem.h"
 
@@ -24,20 +24,13 @@ namespace cardhall {
 namespace {
 
 namespace art {
-constexpr std::string_view kBackground = "contentUI/common/login/login_bg.png";
-constexpr std::string_view kTopBar = "contentUI/common/login/topbar.png";
-constexpr std::string_view kCharge = "contentUI/common/login/iu_12.png";
-constexpr std::string_view kExchange = "contentUI/common/login/m_232.png";
 constexpr std::string_view kBack = "contentUI/contentTL/room/back_icon.png";
 constexpr std::string_view kTitlePlate = "contentUI/common/login/tittle.png";
-constexpr std::string_view kNoticeStrip = "contentUI/common/login/thong_bao.png";
 constexpr std::string_view kRankIcon = "contentUI/common/login/icon-rank.png";
 constexpr std::string_view kBetLevel = "contentUI/common/login/banchoi_avai.png";
 }  // namespace art
 
 constexpr int kButtonPriority = -2000;
-constexpr int kPressedOpacity = 150;
-constexpr int kTickerZ = 1000;
 constexpr float kSlideTime = 0.15F;
 constexpr float kQuickJoinTimeOut = 5;
 constexpr float kLeaveTimeOut = 30;
@@ -68,8 +61,7 @@ Ref<QuickJoinLobby> QuickJoinLobby::findOnTop() {
 }
 
 QuickJoinLobby::QuickJoinLobby() {
-  const auto background = addAt(Sprite::create(art::kBackground), anchor::kBottom, {getCenter().x, 0});
-  background->setScale(std::max(getHeight() / background->getHeight(), getWidth() / background->getWidth()));
+  hall::addBackdrop(*this);
   addTopBar();
 
   const auto plate = addAt(Sprite::create(art::kTitlePlate), {getCenter().x, getHeight() - 170});
@@ -83,7 +75,7 @@ QuickJoinLobby::QuickJoinLobby() {
 
 void QuickJoinLobby::addTopBar() {
   const float top = getHeight();
-  addAt(Sprite::create(art::kTopBar), anchor::kTopLeft, {0, top});
+  hall::addTopBar(*this);
   const auto loginMenu = addAt(LoginMenu::create(), anchor::kTopRight, {getWidth() + 3, top});
   loginMenu->showFullMenu(true);
   loginMenu->reloadEventNum();
@@ -92,26 +84,16 @@ void QuickJoinLobby::addTopBar() {
   header_->reloadProfile();
 
   const auto menu = addMenu(*this, kButtonPriority);
-  const auto button = [this](std::string_view picture, auto onTap) {
-    return ButtonUtil::createFadingButton(picture, kPressedOpacity, guarded(this, onTap));
-  };
-  menu->addAt(button(art::kCharge, &QuickJoinLobby::onChargeBtnClicked), anchor::kTopRight,
-              {getCenter().x - 10, top - 20});
-  menu->addAt(button(art::kExchange, &QuickJoinLobby::onExchangeBtnClicked), anchor::kTopLeft,
-              {getCenter().x + 10, top - 20})
-      ->setVisible(ConfigLoader::getInstance().enable_payment());
-
-  const auto back = button(art::kBack, onQuitBtnClicked);
-  const Size reach = back->getContentSize() * 2.5F;
-  back->setTouchArea(reach);
-  menu->addAt(back, {reach.width / 2 - 24, top + 40 - reach.height / 2});
+  hall::addCornerButton(*menu, art::kBack, {-24, top + 40}, onQuitBtnClicked);
+  hall::addChargeButton(*menu, [this] { onChargeBtnClicked(); });
+  hall::addExchangeButton(*menu, [this] {
+    onExchangeBtnClicked();
+  })->setVisible(ConfigLoader::getInstance().enable_payment());
 }
 
 void QuickJoinLobby::addTicker() {
-  addAt(Sprite::create(art::kNoticeStrip), {getCenter().x, 32});
-  const auto ticker =
-      NotifyMessage::createNotifyMessage(MessageVO::getInst().getMessages(), 28, color::kWhite, {getWidth() - 114, 60});
-  addAt(ticker, anchor::kBottomLeft, {57, 5}, kTickerZ)->start();
+  hall::addTickerBand(*this);
+  hall::addTicker(*this);
   MessageVO::getInst().startLoadMessage();
 }
 
