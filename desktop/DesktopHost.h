@@ -11,7 +11,7 @@ class Json;
 
 // There is no store and no social provider here. Those requests fail, except in a sandbox deployment, where a purchase
 // is a play-money one and the social login signs in a local guest.
-class DesktopHost final : public Host {
+class DesktopHost : public Host {
  public:
   using LinkOpener = std::function<void(const std::string& url)>;
 

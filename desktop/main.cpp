@@ -4,8 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "core/config/Deployment.h"
-#include "desktop/DesktopApplication.h"
+#include "app/ClientApplication.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/MainLoop.h"
 #include "desktop/Options.h"
@@ -20,11 +19,11 @@ int main(int argc, char** argv) try {
   if (!options) return EXIT_SUCCESS;
   FileUtils::getInstance().setAssetRoot(options->assetFolder);
   UserDefault::getInstance().setDirectory(options->dataFolder);
-  const std::string& deploymentFile = options->deploymentFile;
-  Deployment::current() = deploymentFile.empty() ? Deployment::loadFromSearchPaths() : Deployment::load(deploymentFile);
   Host::install(make<DesktopHost>());
 
-  auto application = makeDesktopApplication(*options);
+  const std::string& file = options->deploymentFile;
+  auto application =
+      std::make_unique<ClientApplication>(file.empty() ? ClientApplication::findDeployment() : Deployment::load(file));
   Window window(options->windowSize);
   runMainLoop(window, std::move(application));
   return EXIT_SUCCESS;

@@ -280,7 +280,10 @@ void SocketListener::onDisconnected() {
   int& reason = RoomVO::outRoomReason;
   if (reason == RoomVO::kNoReason) reason = RoomVO::kConnectionLost;
   if (reason == RoomVO::kClosedByClient) reason = RoomVO::kNoReason;
-  SocketEV::getInstance().interruptedGame = TableSlot::getInstance().getGameId();
+  auto& transport = SocketEV::getInstance();
+  transport.interruptedGame = TableSlot::getInstance().getGameId();
+  // A handshake that breaks off changes no screen, so the tap on the game would seem to have done nothing.
+  if (reason == RoomVO::kConnectionLost && isLoginSceneOnTop() && !transport.isMiniGame()) showMessage("c_m1015");
   returnToLoginScene();
 }
 

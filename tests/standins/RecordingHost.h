@@ -1,4 +1,4 @@
-// A host that only notes what it is asked. A test answers in its place through Host::answer().
+// A host that notes what it is asked. A test answers in its place through Host::answer(), or names an answerer.
 #pragma once
 
 #include <vector>
@@ -15,9 +15,13 @@ class RecordingHost final : public Host {
     return host;
   }
 
-  void callOut(const std::string& request) override { requests.push_back(request); }
-  void callSocial(SocialRequest request, int /*callbackId*/, const std::string& /*text*/) override {
+  void callOut(const std::string& request) override {
+    requests.push_back(request);
+    if (answerer) answerer->callOut(request);
+  }
+  void callSocial(SocialRequest request, int callbackId, const std::string& text) override {
     socialRequests.push_back(request);
+    if (answerer) answerer->callSocial(request, callbackId, text);
   }
 
   std::string getVersionCode() override { return "7"; }
@@ -26,6 +30,7 @@ class RecordingHost final : public Host {
   std::string getDeviceName() override { return "Test phone"; }
   std::string getSocialStatus() override { return "CLOSED"; }
 
+  Ref<Host> answerer;
   std::string deviceId = "device";
   std::vector<std::string> requests;
   std::vector<SocialRequest> socialRequests;

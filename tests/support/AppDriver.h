@@ -13,7 +13,8 @@
 
 namespace cardhall::sandbox {
 class Sandbox;
-}
+struct Options;
+}  // namespace cardhall::sandbox
 
 namespace cardhall::test {
 
@@ -29,6 +30,8 @@ struct AppOptions {
   Size window = kDefaultWindow;
   // Where the client and the sandbox keep their data; a new, empty folder unless given.
   std::string dataFolder;
+  // Changes how the sandbox is set up, before it starts.
+  std::function<void(sandbox::Options&)> setUpSandbox;
 };
 
 class AppDriver : public ClientDriver {
@@ -56,7 +59,15 @@ class AppDriver : public ClientDriver {
   void beforeFrame(float elapsed) override;
 
  private:
+  class WatchedSocket;
+
+  void settleConnection();
+  bool isConnectionSettled() const;
+
   std::unique_ptr<sandbox::Sandbox> sandbox_;
+  // The client's side of the connections to the sandbox.
+  int connectionCount_ = 0;
+  bool isConnected_ = false;
 };
 
 // The client starts once in a process. To test a restart, do the first run in here, on the data folder of the second.

@@ -1,11 +1,13 @@
 // The real client, with a host that notes what it is asked. AppDriver and TableDriver each give it a server.
 #pragma once
 
-#include <optional>
-
 #include "tests/standins/RecordingHost.h"
 #include "tests/support/Driver.h"
 #include "tests/wire/Wire.h"
+
+namespace cardhall {
+struct Deployment;
+}
 
 namespace cardhall::test {
 
@@ -55,8 +57,7 @@ class ClientDriver : public Driver {
   explicit ClientDriver(Size windowPixels);
   ~ClientDriver() override;
 
-  // Starts the client on Deployment::current().
-  void launchClient();
+  void launchClient(const Deployment& deployment);
   // Closes the connection and ends the client, for a subclass whose members serve it.
   void stopClient();
   void waitForPreloader();
@@ -64,6 +65,8 @@ class ClientDriver : public Driver {
   static void waitForHttp();
 
  private:
+  void tapDialogButton(std::size_t index);
+
   Ref<RecordingHost> host_;
   std::vector<std::string> sentFrames_;
 };

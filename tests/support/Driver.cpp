@@ -56,7 +56,7 @@ Driver::Driver(Unlaunched, Size windowPixels) : state_(std::make_unique<State>()
   useHeadlessDrivers();
   state_->window = windowPixels;
   FileUtils::getInstance().setAssetRoot(themeFolder());
-  UserDefault::getInstance().setDirectory(dataFolder());
+  UserDefault::getInstance().setDirectory(state_->data.path());
 
   log::setSink([state = state_.get()](log::Level level, std::string_view line) {
     static const bool showsAll = std::getenv("CARDHALL_DEBUG") != nullptr;
@@ -86,11 +86,11 @@ void Driver::shutDown() {
 
 Scene& Driver::scene() const { return *Director::getInstance().getRunningScene(); }
 
-const std::string& Driver::dataFolder() const { return state_->data.path(); }
+const std::string& Driver::dataFolder() const { return UserDefault::getInstance().getDirectory(); }
 
-void Driver::runFrame() {
-  beforeFrame(kFrame);
-  Director::getInstance().update(kFrame);
+void Driver::runFrame(float elapsed) {
+  beforeFrame(elapsed);
+  Director::getInstance().update(elapsed);
 }
 
 void Driver::run(float seconds) {

@@ -37,7 +37,7 @@ class Driver : public Object {
   const std::string& dataFolder() const;
 
   // Time passes in frames of a sixtieth of a second, and only here and in the gestures.
-  void runFrame();
+  void runFrame(float elapsed = kFrame);
   void run(float seconds);
   // False when `limit` seconds have passed first.
   [[nodiscard]] bool runUntil(const std::function<bool()>& isDone, float limit = 10);

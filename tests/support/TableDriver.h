@@ -26,6 +26,7 @@ class TableDriver : public ClientDriver {
   static constexpr int kUserId = 1001;
   static constexpr char kUserName[] = "Lan";
   static constexpr Gold kGold = 1'000'000;
+  static constexpr char kToken[] = "token";
 
   // Returns with the lobby on stage and nothing left to take. The game needs no row in the catalogue, and
   // `createListener` may be empty.

@@ -30,6 +30,7 @@ class TableFuzzer {
   class Input;
 
   void takeStep(Input& input);
+  void pause(float seconds);
   CPacket invent(Input& input) const;
   CPacket damage(Input& input) const;
 

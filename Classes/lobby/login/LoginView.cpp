@@ -120,6 +120,7 @@ void LoginView::onEnterTransitionDidFinish() {
   if (std::exchange(isFirstEntry_, false)) {
     ModelLocator::getInstance().callOutLogin();
   } else {
+    SocketEV::getInstance().disconnect();
     explainLeaveReason();
   }
   RoomProfileManager::reloadProfile();
@@ -134,11 +135,8 @@ void LoginView::returnFromServer() {
 }
 
 void LoginView::explainLeaveReason() {
-  SocketEV& transport = SocketEV::getInstance();
-  transport.disconnect();
-
   const int reason = std::exchange(RoomVO::outRoomReason, RoomVO::kNoReason);
-  if (reason == RoomVO::kConnectionLost && !transport.interruptedGame.empty()) {
+  if (reason == RoomVO::kConnectionLost && !SocketEV::getInstance().interruptedGame.empty()) {
     showMessage("c_m2005", onRetryConnection);
   } else if (const std::string_view textKey = kickMessageKey(reason); !textKey.empty()) {
     showMessage(textKey);

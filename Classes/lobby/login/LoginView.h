@@ -27,8 +27,7 @@ class LoginView : public PaymentGuiDelegate {
   static Ref<SceneCommon> scene();
   LoginView();
 
-  // Pops back to this screen, which closes the connection and explains RoomVO::outRoomReason, also when it is on stage
-  // already.
+  // For a connection that has ended: pops back to this screen, if need be, and explains RoomVO::outRoomReason.
   static void returnFromServer();
   // The OK of the dialog that says that the login has expired.
   static void onLogoutComplete();
