@@ -29,6 +29,8 @@ constexpr std::string_view kQuit = "contentUI/common/login/logout_icon.png";
 
 constexpr int kRegisterFormZ = 1000;
 constexpr float kReconnectWait = 10;
+// No time passes in the first frame, so the loading screen is drawn before the loading begins.
+constexpr float kAfterFirstFrame = 0.001F;
 
 const Ref<LoginView>& instance() {
   auto& view = immortal<Ref<LoginView>>();
@@ -66,7 +68,7 @@ LoginView::LoginView() {
   showLogin();
 
   addChild(PreloaderUtil::getInstance(), zorder::kPreloader);
-  scheduleOnce("preload", 0,
+  scheduleOnce("preload", kAfterFirstFrame,
                [this] { PreloaderUtil::getInstance()->startPreLoad(guarded(this, &LoginView::onPreloadComplete)); });
 
   setBackKeyEnabled(true);
