@@ -69,7 +69,7 @@ GameProfile::GameProfile() {
   }));
 
   const Rect box = frame_->getBoundingBox();
-  nameLabel_ = addAt(LabelUtil::createLabelUtil("", 20), anchor::kCenter, {box.center().x, box.top() - 12}, kLabelZ);
+  nameLabel_ = addAt(LabelUtil::createLabelUtil("", 20), anchor::kCenter, {box.center().x, box.top() - 14}, kLabelZ);
   chipLabel_ = addAt(NumberLabelUtil::create(0, 24), anchor::kCenter, {box.center().x, box.bottom() + 15}, kLabelZ);
   chipLabel_->setAnimationTime(kChipCountSeconds);
   chipLabel_->setColor(color::kWhite);
