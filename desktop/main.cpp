@@ -12,6 +12,21 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 
+namespace cardhall {
+namespace {
+
+Deployment loadDeployment(const std::string& file) {
+  if (!file.empty()) return Deployment::load(file);
+  try {
+    return ClientApplication::findDeployment();
+  } catch (const DeploymentError& error) {
+    throw DeploymentError(fmt::format("{} (name one with --deployment, or run ./play for the sandbox)", error.what()));
+  }
+}
+
+}  // namespace
+}  // namespace cardhall
+
 int main(int argc, char** argv) try {
   using namespace cardhall;
 
@@ -21,9 +36,7 @@ int main(int argc, char** argv) try {
   UserDefault::getInstance().setDirectory(options->dataFolder);
   Host::install(make<DesktopHost>());
 
-  const std::string& file = options->deploymentFile;
-  auto application =
-      std::make_unique<ClientApplication>(file.empty() ? ClientApplication::findDeployment() : Deployment::load(file));
+  auto application = std::make_unique<ClientApplication>(loadDeployment(options->deploymentFile));
   Window window(options->windowSize);
   runMainLoop(window, std::move(application));
   return EXIT_SUCCESS;
