@@ -181,7 +181,10 @@ void ProfileView::sendChanges() const {
   sendToServer(encode<CmdSendUpdatePlayerInfo>(UserVO::getAvatarId(), UserVO::name));
 }
 
-void ProfileView::editNameClick() { nameBox_->beginEditing(); }
+void ProfileView::editNameClick() {
+  nameBox_->setTouchEnabled(true);
+  nameBox_->beginEditing();
+}
 
 void ProfileView::editBoxEditingDidBegin() {
   name_->setVisible(false);
@@ -194,6 +197,7 @@ void ProfileView::editBoxEditingDidEnd() {
   isNameValid_ = UserVO::name.size() >= kMinNameBytes && UserVO::name.size() <= kMaxNameBytes;
   if (isNameValid_) UserVO::storeUserName(UserVO::name);
   nameBox_->setText("");
+  nameBox_->setTouchEnabled(false);
   showOwnName(UserVO::name);
   name_->setVisible(true);
   // A refused name keeps the card open, so there has to be a way to correct it.

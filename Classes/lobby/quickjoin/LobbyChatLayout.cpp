@@ -17,7 +17,6 @@ constexpr std::string_view kSend = "contentUI/common/login/chat_send.png";
 }  // namespace art
 
 constexpr int kInputPriority = -2000;
-constexpr int kMaxMessageLength = 300;
 
 }  // namespace
 
@@ -27,7 +26,7 @@ LobbyChatLayout::LobbyChatLayout() {
 
   input_ = addAt(EditBox::create({234, 46}, art::kInput), anchor::kBottomLeft, {17, 14});
   input_->setFont(font::kMedium, 30);
-  input_->setMaxLength(kMaxMessageLength);
+  input_->setMaxLength(TextScroll::kMaxTextLength);
   input_->setTouchPriority(kInputPriority);
   input_->returned.connect(this, &LobbyChatLayout::send);
 

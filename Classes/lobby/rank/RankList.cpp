@@ -24,7 +24,8 @@ class RankItem : public TableViewCell {
   explicit RankItem(Size size) {
     setContentSize(size);
     const bool hasTwoLines = size.height >= kTwoLineHeight;
-    addAt(Sprite::create(art::kSeparator), anchor::kBottom, {size.width / 2, -5});
+    const auto separator = addAt(Sprite::create(art::kSeparator), anchor::kBottom, {size.width / 2, -5});
+    separator->setScaleX(size.width / separator->getWidth());
 
     const float middle = hasTwoLines ? 40 : size.height / 2 - 5;
     place_ = addAt(LabelUtil::createLabelUtil("1", 30, color::kWhite, font::kMedium), {40, middle});

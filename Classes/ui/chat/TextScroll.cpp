@@ -45,7 +45,7 @@ Ref<Node> TextScroll::createLine(std::string_view name, std::string_view text) c
     return LabelUtil::createLabelUtil(words, 20, color, {getWidth(), 0}, font::kMedium, HAlign::Left);
   };
   const std::string sender = ChatText::printable(name) + ":";
-  auto line = write(sender + " " + ChatText::printable(text), color::kWhite);
+  auto line = write(sender + " " + ChatText::printable(text, kMaxTextLength), color::kWhite);
   line->addAt(write(sender, kSenderColor), anchor::kTopLeft, {0, line->getHeight()});
   return line;
 }

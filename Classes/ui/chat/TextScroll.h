@@ -12,6 +12,8 @@ class TextScroll : public ScrollView {
  public:
   // Older lines are forgotten, since a busy lobby talks for ever.
   static constexpr std::size_t kMaxLines = 200;
+  // In characters; the rest of a text is cut off.
+  static constexpr int kMaxTextLength = 300;
 
   static Ref<TextScroll> create(Size viewSize) { return make<TextScroll>(viewSize); }
   explicit TextScroll(Size viewSize);
