@@ -33,6 +33,8 @@ Json remoteConfig(const std::string& webHost, const Hall& hall) {
     servers.emplace_back(gameId, fmt::format("127.0.0.1:0:{}", hall.port(gameId)));
     taiXiu.emplace_back(gameId, 1);
   }
+  // Phom has no server, but the client says "coming soon" only of a game that is listed.
+  servers.emplace_back("Tala", "127.0.0.1:0:0");
   const Json info = Json::object({{"news", ticker()},
                                   {"server", Json::object(servers)},
                                   {"MiniGame", Json::object({{"TaiXiu", Json::object(taiXiu)}})}});

@@ -46,7 +46,6 @@ TEST(Picker, SaysWhyAGameCannotBeEnteredAndWaitsForNothing) {
   app.sandbox().setConfig({"info", "server", "BaCay"}, "");
   app.sandbox().setConfig({"info", "server", "Binh"}, "__:0:0");
   app.sandbox().setConfig({"info", "server", "Lieng"}, "__");
-  app.sandbox().setConfig({"info", "server", "Tala"}, "127.0.0.1:0:1");
   app.sandbox().setConfig({"info", "server", "Poker"}, "127.0.0.1:0:1");
   app.finishLoading();
   app.signInAsGuest();
