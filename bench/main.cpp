@@ -1,7 +1,9 @@
 // Runs the benchmarks and prints one table of what was measured against what is wanted. Fails when a target is missed.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
+#include <thread>
 
 #include <fmt/core.h>
 #include <unistd.h>
@@ -84,6 +86,8 @@ int run(const std::string& filter) {
 
 int main(int argc, char** argv) {
   using cardhall::bench::kFilterOption;
+  // Mesa's own default, stated so that the test drivers leave it alone: every row must draw with as many threads.
+  setenv("LP_NUM_THREADS", std::to_string(std::thread::hardware_concurrency()).c_str(), 0);
   if (argc == 1) return cardhall::bench::run(".");
   if (argc == 2 && std::string_view(argv[1]).starts_with(kFilterOption)) {
     return cardhall::bench::run(argv[1] + kFilterOption.size());

@@ -1,4 +1,4 @@
-// The least that a game does: it opens a table when the server gives the player a seat.
+// The least that a game does: it opens a table when the server gives the player a seat, or gives it back.
 #pragma once
 
 #include "com/security/network/ClientListener.h"
@@ -14,7 +14,9 @@ class BareTableListener : public ClientListener {
   void onDisconnected() override { ++lossesHeard; }
   void onReceived(const CPacket& packet) override {
     auto& slot = TableSlot::getInstance();
-    if (packet.command<TableCommand>() != TableCommand::JoinRoomSuccess || slot.isOpen()) return;
+    const auto command = packet.command<TableCommand>();
+    if (slot.isOpen() || (command != TableCommand::JoinRoomSuccess && command != TableCommand::TableInfoReconnect))
+      return;
     slot.open(Layer::create(), TableSlot::Entrance::SlideIn);
     ModelLocator::getInstance().callOutWakeLock(true);
   }
