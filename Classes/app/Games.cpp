@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 #include "com/security/network/GameId.h"
+#include "games/bacay_lieng_maubinh/maubinh/SocketListenerMB.h"
 #include "lobby/GameCatalogue.h"
 
 namespace cardhall {
@@ -43,7 +44,7 @@ void fillGameCatalogue() {
        .icon = "contentUI/common/login/game_binh.png",
        .titleKey = "c_m38",
        .developerPort = 862,
-       .createListener = listenWith<LobbyOnly>},
+       .createListener = listenWith<SocketListenerMB>},
       {.id = game_id::kLieng,
        .icon = "contentUI/common/login/game_lieng.png",
        .titleKey = "c_m39",

@@ -25,7 +25,7 @@ Catalogue standardCatalogue() {
       // Lieng.
       {.id = game_id::kLieng, .dialect = Dialect::Lieng, .seats = 6, .betsNeeded = 10, .makeReferee = nullptr},
       // Mau Binh.
-      {.id = game_id::kMauBinh, .seats = 4, .betsNeeded = 20, .makeReferee = nullptr},
+      {.id = game_id::kMauBinh, .seats = 4, .betsNeeded = 20, .feePercent = 5, .makeReferee = makeMauBinhReferee},
       // Xoc Dia.
       {.id = game_id::kXocDia, .seats = 9, .betsNeeded = 5, .makeReferee = nullptr},
   };
