@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 #include "com/security/network/GameId.h"
 #include "games/bacay_lieng_maubinh/maubinh/SocketListenerMB.h"
+#include "games/tienlen_sam/shedding/SheddingListener.h"
 #include "lobby/GameCatalogue.h"
 
 namespace cardhall {
@@ -34,12 +35,12 @@ void fillGameCatalogue() {
        .icon = "contentUI/common/login/game_tldl.png",
        .titleKey = "c_m44",
        .developerPort = 666,
-       .createListener = listenWith<LobbyOnly>},
+       .createListener = listenWith<SocketListenerTLMN>},
       {.id = game_id::kSam,
        .icon = "contentUI/common/login/game_samloc.png",
        .titleKey = "c_m35",
        .developerPort = 688,
-       .createListener = listenWith<LobbyOnly>},
+       .createListener = listenWith<SocketListenerSAM>},
       {.id = game_id::kMauBinh,
        .icon = "contentUI/common/login/game_binh.png",
        .titleKey = "c_m38",
@@ -55,7 +56,7 @@ void fillGameCatalogue() {
        .icon = "contentUI/common/login/game_tltt.png",
        .titleKey = "c_m46",
        .developerPort = 666,
-       .createListener = listenWith<LobbyOnly>},
+       .createListener = listenWith<SocketListenerTLMN>},
   };
 }
 
