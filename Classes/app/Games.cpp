@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 #include "com/security/network/GameId.h"
+#include "games/bacay_lieng_maubinh/bacay/SocketListenerBaCay.h"
 #include "games/bacay_lieng_maubinh/maubinh/SocketListenerMB.h"
 #include "games/tienlen_sam/shedding/SheddingListener.h"
 #include "lobby/GameCatalogue.h"
@@ -25,7 +26,7 @@ void fillGameCatalogue() {
        .icon = "contentUI/common/login/game_3cay.png",
        .titleKey = "c_m36",
        .developerPort = 686,
-       .createListener = listenWith<LobbyOnly>},
+       .createListener = listenWith<SocketListenerBaCay>},
       {.id = game_id::kXocDia,
        .icon = "contentUI/common/login/game_xocxoc.png",
        .titleKey = "c_m40",

@@ -1,0 +1,80 @@
+// The state of a Ba Cay table, where one dealer plays a hand of three cards against each of the others.
+#pragma once
+
+#include "engine/base/Object.h"
+#include "games/bacay_lieng_maubinh/bacay/BaCayMessages.h"
+#include "games/table/betting/BettingController.h"
+
+namespace cardhall {
+
+class BaCayDeck;
+class BaCayGameView;
+
+class BaCayController : public BettingController {
+ public:
+  explicit BaCayController(BaCayGameView& view);
+
+  // kNoSeat while there is none.
+  int getDealer() const { return room_.dealer; }
+  bool isDealer() const { return seating_.isOwn(room_.dealer); }
+  int numPlaying() const { return static_cast<int>(seating_.getChairs(SeatStatus::Playing).size()); }
+  const BaCayBetLimits& getBetLimits() const { return room_.limits; }
+  Gold getPotStake() const { return room_.potStake; }
+  const std::vector<Gold>& getSideBetLevels() const { return room_.sideBetLevels; }
+  // 0 for a level that the room does not have.
+  Gold getGoldBetExtra(int level) const { return entryFor(room_.sideBetLevels, level); }
+
+  void sendBet(Gold amount);
+  void sendJoinChicken();
+  void sendShowMyCard();
+  void sendInviteBetExtra(int chair, int level);
+  void sendResponseInviteBetExtra(int chair, bool accepts);
+  void requestReady(bool isReady);
+
+  // Sitting down and getting up.
+  void joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) override;
+  void userExitRoom(const CmdReceiveUserExitRoom& exit) override;
+  void setRoomInfo(const BaCayReceiveRoomInfo& message);
+  void receiveViewInfo(const BaCayCmdRRequestViewInfo& table);
+  void infoTableReconnect(const BaCayCmdRInfoTableReconnect& table);
+
+  // A game, in its order.
+  void thiChuong(const BaCayReceiveThiChuongResult& contest);
+  void changeDealer(const BaCayReceiveChangeDealer& change) { moveDealer(change.chair); }
+  void startGame(const BaCayCmdRStartGame& start);
+  void betStart(const BaCayReceiveBetStart& start);
+  void notiPlayerBet(const BaCayReceivePlayerBet& bet);
+  void notiBetError(const BaCayReceiveBetError& refusal);
+  void notiPlayerJoinChicken(const BaCayReceiveJoinChicken& join);
+  void notiInviteBetExtra(const BaCayReceiveInviteBetExtra& invitation);
+  void notiResponeBetExtra(const BaCayReceiveResponseBetExtra& response);
+  void receiveCard(const BaCayReceivePlayerCard& hand);
+  void notiPlayerShowCard(const BaCayReceivePlayerShowCard& hand);
+  void notiGameResult(const BaCayNotifyGameResult& result);
+  void notiBetExtraResult(const BaCayReceiveBetExtraResult& message);
+  void updatePlayerData(const BaCayReceiveUpdatePlayerData& update);
+  void endGame() override;
+
+  // No command leads to these two.
+  void ready(int chair) { setReady(chair, true); }
+  void unready(int chair) { setReady(chair, false); }
+
+ private:
+  bool mayStart() const override { return isDealer(); }
+
+  Ref<BaCayDeck> seatAt(int chair) const;
+  int checkedChair(int chair) const { return seating_.validChair(chair) ? chair : kNoSeat; }
+  void moveDealer(int chair);
+  void setReady(int chair, bool isReady);
+  void restoreDeck(const st_BaCayDeckInfo& deck);
+  void restoreSideBet(const st_BaCayDeckInfo& deck, BaCayPhase phase);
+  void resumePhase(const BaCayCmdRInfoTableReconnect& table, const st_BaCayDeckInfo& own);
+
+  BaCayGameView& view_;
+  st_BaCayRoomInfo room_;
+  bool hasBet_ = false;
+  // A side bet was offered before the player's own bet, after which the offers are shown.
+  bool isInvited_ = false;
+};
+
+}  // namespace cardhall

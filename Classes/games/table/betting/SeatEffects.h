@@ -1,0 +1,14 @@
+// Small shows that the seats of the betting games have in common.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace cardhall {
+
+// For the word of a win or of a loss: it springs to its width while its plate fades in.
+void effectWinSpr(Node& word, Node& plate);
+
+// The note on the player's own seat while they only watch, with its blinking dots.
+Ref<Node> createWatchingMark();
+
+}  // namespace cardhall
