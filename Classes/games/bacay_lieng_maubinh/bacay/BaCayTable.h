@@ -1,6 +1,7 @@
 // The plain values in which the Ba Cay controller and its view speak of the table.
 #pragma once
 
+#include "com/security/network/Gold.h"
 #include "games/bacay_lieng_maubinh/bacay/rules/BaCayMoney.h"
 
 namespace cardhall {

@@ -1,24 +1,30 @@
 #include "games/bacay_lieng_maubinh/bacay/rules/BaCayMoney.h"
 
+#include <algorithm>
+
 namespace cardhall {
 namespace {
+
+using std::int64_t;
 
 constexpr int kMostSteps = 20;
 
 float single(auto number) { return static_cast<float>(number); }
 
-Gold roundedProduct(Gold amount, double factor) { return toGold(single(amount) * single(factor) + 0.5); }
+int64_t roundedProduct(int64_t amount, double factor) {
+  return static_cast<int64_t>(single(amount) * single(factor) + 0.5);
+}
 
 // What a loser still owes, having paid the stake once.
-Gold restOfLoss(Gold stake, int multiplier) { return multiplyGold(stake, multiplier - 1); }
+int64_t restOfLoss(int64_t stake, int multiplier) { return stake * (multiplier - 1); }
 
 }  // namespace
 
-std::vector<Gold> BaCayBetLimits::getSteps(std::optional<Gold> ownGold) const {
-  const Gold highest = ownGold && capDivisor > 0 ? std::min(cap, *ownGold / capDivisor) : cap;
-  const Gold step = (largest - smallest) / (kMostSteps - 1);
-  std::vector<Gold> steps;
-  for (Gold bet = smallest; steps.size() < kMostSteps; bet += step) {
+std::vector<int64_t> BaCayBetLimits::getSteps(std::optional<int64_t> ownGold) const {
+  const int64_t highest = ownGold && capDivisor > 0 ? std::min(cap, *ownGold / capDivisor) : cap;
+  const int64_t step = (largest - smallest) / (kMostSteps - 1);
+  std::vector<int64_t> steps;
+  for (int64_t bet = smallest; steps.size() < kMostSteps; bet += step) {
     steps.push_back(std::min(bet, highest));
     if (bet > highest) break;
   }
@@ -27,23 +33,23 @@ std::vector<Gold> BaCayBetLimits::getSteps(std::optional<Gold> ownGold) const {
 
 BaCayMoney::BaCayMoney(int feePercent) : feePercent_(std::clamp(feePercent, 0, 100)), keep_(1 - feePercent_ * 0.01) {}
 
-BaCayPayout BaCayMoney::forDealer(Gold change) const {
-  const Gold net = change > 0 ? roundedProduct(change, keep_) : change;
+BaCayPayout BaCayMoney::forDealer(int64_t change) const {
+  const int64_t net = change > 0 ? roundedProduct(change, keep_) : change;
   return {net, net};
 }
 
-BaCayPayout BaCayMoney::forPlayer(Gold bet, bool won, int multiplier) const {
-  if (!won) return {-multiplyGold(bet, multiplier), -restOfLoss(bet, multiplier)};
-  const Gold winnings = roundedProduct(bet, keep_ * multiplier);
-  return {winnings, addGold(bet, winnings)};
+BaCayPayout BaCayMoney::forPlayer(int64_t bet, bool won, int multiplier) const {
+  if (!won) return {-bet * multiplier, -restOfLoss(bet, multiplier)};
+  const int64_t winnings = roundedProduct(bet, keep_ * multiplier);
+  return {winnings, bet + winnings};
 }
 
-std::optional<BaCayPotWin> BaCayMoney::forPot(Gold pot, Gold stake) const {
+std::optional<BaCayPotWin> BaCayMoney::forPot(int64_t pot, int64_t stake) const {
   if (stake <= 0 || pot <= 0) return std::nullopt;
-  const Gold entrants = pot / stake;
+  const int64_t entrants = pot / stake;
   const double stakes = static_cast<double>(entrants - 1) * (100 - feePercent_) * 0.01 + 1;
-  const Gold prize = pot == stake ? pot : roundedProduct(stake, stakes);
-  return BaCayPotWin{entrants, {subtractGold(prize, stake), prize}};
+  const int64_t prize = pot == stake ? pot : roundedProduct(stake, stakes);
+  return BaCayPotWin{entrants, {prize - stake, prize}};
 }
 
 BaCaySideBetPayouts BaCayMoney::forSideBets(const std::vector<BaCaySideBetResult>& results) const {
@@ -51,16 +57,16 @@ BaCaySideBetPayouts BaCayMoney::forSideBets(const std::vector<BaCaySideBetResult
   BaCayPayout& own = payouts.own;
   for (const auto& [chair, stake, opponentWon, multiplier] : results) {
     if (opponentWon) {
-      const Gold winnings = roundedProduct(multiplyGold(stake, multiplier), keep_);
-      payouts.opponents.push_back({chair, {winnings, addGold(stake, winnings)}});
-      own = {subtractGold(own.effect, stake), subtractGold(own.goldChange, restOfLoss(stake, multiplier))};
+      const int64_t winnings = roundedProduct(stake * multiplier, keep_);
+      payouts.opponents.push_back({chair, {winnings, stake + winnings}});
+      own = {own.effect - stake, own.goldChange - restOfLoss(stake, multiplier)};
     } else {
       const float winnings = single(stake) * single(keep_) * single(multiplier) + 0.5F;
       payouts.opponents.push_back({chair, {-stake, -restOfLoss(stake, multiplier)}});
-      own = {addGold(own.effect, stake), toGold(single(addGold(own.goldChange, stake)) + winnings)};
+      own = {own.effect + stake, static_cast<int64_t>(single(own.goldChange + stake) + winnings)};
     }
   }
-  if (own.effect > 0) own.effect = toGold(single(own.effect) * single(keep_));
+  if (own.effect > 0) own.effect = static_cast<int64_t>(single(own.effect) * single(keep_));
   return payouts;
 }
 

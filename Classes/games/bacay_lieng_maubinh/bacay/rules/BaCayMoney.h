@@ -1,20 +1,19 @@
 // The sums of a Ba Cay table: the bets on offer, and what each outcome is worth once the house has had its fee.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
-
-#include "com/security/network/Gold.h"
 
 namespace cardhall {
 
 struct BaCayBetLimits {
   // At most twenty, evenly spaced from the smallest bet. A cap that cuts the range short is the last.
-  std::vector<Gold> getSteps(std::optional<Gold> ownGold) const;
+  std::vector<std::int64_t> getSteps(std::optional<std::int64_t> ownGold) const;
 
-  Gold smallest = 0;
-  Gold largest = 0;
-  Gold cap = 0;
+  std::int64_t smallest = 0;
+  std::int64_t largest = 0;
+  std::int64_t cap = 0;
   // The player's gold divided by this is a second cap, unless it is 0 or less.
   int capDivisor = 0;
 };
@@ -23,14 +22,14 @@ struct BaCayBetLimits {
 struct BaCayPayout {
   bool operator==(const BaCayPayout&) const = default;
 
-  Gold effect = 0;
-  Gold goldChange = 0;
+  std::int64_t effect = 0;
+  std::int64_t goldChange = 0;
 };
 
 // A side bet ("danh bien") is between two players, apart from their bets against the dealer.
 struct BaCaySideBetResult {
   int chair = 0;
-  Gold stake = 0;
+  std::int64_t stake = 0;
   bool opponentWon = false;
   int multiplier = 0;
 };
@@ -47,20 +46,21 @@ struct BaCaySideBetPayouts {
 
 // The side pot ("ga") goes to the best hand among those who paid into it.
 struct BaCayPotWin {
-  Gold entrants = 0;
+  std::int64_t entrants = 0;
   BaCayPayout payout;
 };
 
 // The fee comes off winnings only. The products are in single precision, which decides how they round.
+// Nothing overflows for amounts as the messages hand them out, with multipliers and list lengths of one byte.
 class BaCayMoney {
  public:
   // Held within 0..100.
   explicit BaCayMoney(int feePercent);
 
-  BaCayPayout forDealer(Gold change) const;
-  BaCayPayout forPlayer(Gold bet, bool won, int multiplier) const;
+  BaCayPayout forDealer(std::int64_t change) const;
+  BaCayPayout forPlayer(std::int64_t bet, bool won, int multiplier) const;
   // Nothing without a stake or a pot.
-  std::optional<BaCayPotWin> forPot(Gold pot, Gold stake) const;
+  std::optional<BaCayPotWin> forPot(std::int64_t pot, std::int64_t stake) const;
   BaCaySideBetPayouts forSideBets(const std::vector<BaCaySideBetResult>& results) const;
 
  private:
