@@ -59,9 +59,9 @@ Row rate(const std::vector<Card>& cards, Choice choice) {
 }
 
 // Negative for a foul.
-double worthOf(const Row& top, const Row& middle, const Row& bottom) {
-  const bool isSixPairs =
-      top.kind == MBChiKind::MotDoi && middle.kind == MBChiKind::HaiDoiKhacNhau && bottom.kind == middle.kind;
+double worthOf(const Row& top, const Row& middle, const Row& bottom, bool hasSixPairs) {
+  const bool isSixPairs = hasSixPairs && top.kind == MBChiKind::MotDoi && middle.kind == MBChiKind::HaiDoiKhacNhau &&
+                          bottom.kind == middle.kind;
   if (isSixPairs || (top.isStraight && middle.isStraight && bottom.isStraight)) return kSpecialWorth + 1;
   if (top.isFlush && middle.isFlush && bottom.isFlush) return kSpecialWorth;
   if (top.strength >= middle.strength || middle.strength >= bottom.strength) return -1;
@@ -79,6 +79,7 @@ std::vector<Card> arrangeMauBinh(const std::vector<Card>& cards) {
     if (size == kRowSize) fives.push_back(choice);
   }
 
+  const bool hasSixPairs = MBGroupCardLogic(cards).SauDoi();
   std::array<Choice, 3> best{};
   double bestWorth = -2;
   for (const Choice bottom : fives) {
@@ -86,7 +87,7 @@ std::vector<Card> arrangeMauBinh(const std::vector<Card>& cards) {
     for (Choice middle = rest; middle != 0; middle = (middle - 1) & rest) {
       if (std::popcount(middle) != kRowSize) continue;
       const Choice top = rest & ~middle;
-      if (const double worth = worthOf(rows[top], rows[middle], rows[bottom]); worth > bestWorth) {
+      if (const double worth = worthOf(rows[top], rows[middle], rows[bottom], hasSixPairs); worth > bestWorth) {
         bestWorth = worth;
         best = {top, middle, bottom};
       }
