@@ -10,16 +10,20 @@ Catalogue standardCatalogue() {
   Catalogue catalogue;
   catalogue.games = {
       // Tien Len, traditional.
-      {.id = game_id::kTienLenTT, .dialect = Dialect::Shedding, .seats = 4, .betsNeeded = 6, .makeReferee = nullptr},
+      {.id = game_id::kTienLenTT,
+       .dialect = Dialect::Shedding,
+       .seats = 4,
+       .betsNeeded = 6,
+       .makeReferee = makeTienLenReferee},
       // Tien Len, by turns counting cards (1) and winner takes all (2).
       {.id = game_id::kTienLenDL,
        .dialect = Dialect::Shedding,
        .seats = 4,
        .betsNeeded = 20,
        .modes = {1, 2},
-       .makeReferee = nullptr},
+       .makeReferee = makeTienLenReferee},
       // Sam loc.
-      {.id = game_id::kSam, .dialect = Dialect::Shedding, .seats = 4, .betsNeeded = 20, .makeReferee = nullptr},
+      {.id = game_id::kSam, .dialect = Dialect::Shedding, .seats = 4, .betsNeeded = 20, .makeReferee = makeSamReferee},
       // Ba Cay.
       {.id = game_id::kBaCay, .seats = 6, .betsNeeded = 5, .makeReferee = nullptr},
       // Lieng.
