@@ -3,6 +3,7 @@
 #include "games/bacay_lieng_maubinh/bacay/SocketListenerBaCay.h"
 #include "games/bacay_lieng_maubinh/maubinh/SocketListenerMB.h"
 #include "games/tienlen_sam/shedding/SheddingListener.h"
+#include "games/xocdia_taixiu/xocdia/SocketListenerXocDia.h"
 #include "lobby/GameCatalogue.h"
 
 namespace cardhall {
@@ -31,7 +32,7 @@ void fillGameCatalogue() {
        .icon = "contentUI/common/login/game_xocxoc.png",
        .titleKey = "c_m40",
        .developerPort = 7777,
-       .createListener = listenWith<LobbyOnly>},
+       .createListener = listenWith<SocketListenerXocDia>},
       {.id = game_id::kTienLenDL,
        .icon = "contentUI/common/login/game_tldl.png",
        .titleKey = "c_m44",

@@ -5,12 +5,13 @@
 #include "ui/shell/OnOffMessage.h"
 
 namespace cardhall {
-namespace {
 
 namespace art {
 constexpr auto kDealer = "contentUI/contentBaCay/icon_chuong.png";
 constexpr auto kWatching = "contentUI/contentBINH/v2/mb_dangxem.png";
 }  // namespace art
+
+namespace {
 
 constexpr int kDealerIconZ = 100;
 constexpr int kWatchingZ = 300;

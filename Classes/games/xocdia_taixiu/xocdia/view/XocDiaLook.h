@@ -1,0 +1,30 @@
+// The pictures and habits that several parts of the Xoc Dia table share.
+#pragma once
+
+#include <cmath>
+#include <string>
+
+#include "engine/actions/Ease.h"
+#include "engine/widgets/Button.h"
+
+namespace cardhall {
+
+namespace art {
+inline constexpr char kXocDiaRedFace[] = "contentUI/contentXocDia/r0.png";
+inline constexpr char kXocDiaBlackFace[] = "contentUI/contentXocDia/r1.png";
+
+inline std::string xocDiaChip(int index) { return "contentUI/contentXocDia/chip" + std::to_string(index) + ".png"; }
+}  // namespace art
+
+// A quarter of a sine wave.
+inline Ease slowingDown() {
+  return [](float progress) { return std::sin(progress * kPi / 2); };
+}
+
+// A button that does not apply is out of sight too.
+inline void offerButton(Button& button, bool isOffered) {
+  button.setVisible(isOffered);
+  button.setEnabled(isOffered);
+}
+
+}  // namespace cardhall
