@@ -31,7 +31,7 @@ Catalogue standardCatalogue() {
       // Mau Binh.
       {.id = game_id::kMauBinh, .seats = 4, .betsNeeded = 20, .feePercent = 5, .makeReferee = makeMauBinhReferee},
       // Xoc Dia.
-      {.id = game_id::kXocDia, .seats = 9, .betsNeeded = 5, .makeReferee = nullptr},
+      {.id = game_id::kXocDia, .seats = 9, .betsNeeded = 5, .makeReferee = makeXocDiaReferee},
   };
   catalogue.makeMiniGame = nullptr;
   return catalogue;
