@@ -46,9 +46,10 @@ void drawFace(Canvas& canvas, Box box, const Options& options) {
     } else {
       drawPip(canvas, suit, {42, 80, 68, 70}, tone);
     }
-    const TextFormat index{.font = rank == "10" ? "condensed" : "bold", .size = 50, .squeeze = 0.6};
-    canvas.fill(fitText(rank, {6, -4, 40, 60}, index).shape, tone.base);
-    canvas.fill(suitShape(suit, {11, 52, 30, 30}), tone.base);
+    const TextFormat index{.font = rank == "10" ? "condensed" : "bold", .size = 46, .squeeze = 0.6};
+    canvas.fill(fitText(rank, {6, -7, 40, 60}, index).shape, tone.base);
+    // Close under the rank, so that it can be told when Mau Binh lays the next row over it.
+    canvas.fill(suitShape(suit, {12, 45, 28, 28}), tone.base);
   });
 }
 

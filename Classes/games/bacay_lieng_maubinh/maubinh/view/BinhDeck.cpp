@@ -153,8 +153,12 @@ void BinhDeck::openAllCards() {
   for (const auto& card : cards_) card->setCardStatus(true);
 }
 
+void BinhDeck::setCardDarkByChiIndex(MBChi chi) {
+  for (const int i : positionsOf(chi)) cards_[i]->setColor(color::kGrey);
+}
+
 void BinhDeck::shadowAllCards() {
-  for (const auto& card : cards_) card->setColor(color::kGrey);
+  for (const MBChi chi : kMBChis) setCardDarkByChiIndex(chi);
 }
 
 void BinhDeck::showCompareBinh(MBHandKind kind) {
@@ -182,10 +186,10 @@ void BinhDeck::openChi(MBChi chi) {
 
 void BinhDeck::closeChi(MBChi chi) {
   hideEffectCompareChi();
+  setCardDarkByChiIndex(chi);
   for (const int i : positionsOf(chi)) {
     CardSprite& card = *cards_[i];
     card.setZOrder(kCardZ + i);
-    card.setColor(color::kGrey);
     moveCard(card, getLocationByIndex(i));
     scaleCard(card, getRestingScale());
   }

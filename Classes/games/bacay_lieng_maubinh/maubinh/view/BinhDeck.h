@@ -91,6 +91,7 @@ class BinhDeck : public SeatView {
  private:
   void createCards(std::vector<MaybeCard> cards);
   void layOutCards();
+  void setCardDarkByChiIndex(MBChi chi);
   std::vector<int> positionsOf(MBChi chi) const;
   Vec2 getMarkOrigin(MBChi chi) const;
   void showChiKind(MBChi chi);
