@@ -24,8 +24,8 @@ std::unique_ptr<GlContext> GlContext::createOffscreen(Size pixels) {
   std::unique_ptr<GlContext> result(new GlContext);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
     requestAttributes();
-    result->window_ = SDL_CreateWindow("cardhall", 0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height),
-                                       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    result->window_ = SDL_CreateWindow("cardhall", 0, 0, static_cast<int>(pixels.width),
+                                       static_cast<int>(pixels.height), SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   }
   if (result->window_) result->context_ = SDL_GL_CreateContext(result->window_);
   if (result->context_) return result;

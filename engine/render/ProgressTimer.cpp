@@ -63,7 +63,9 @@ void ProgressTimer::drawBar(Renderer& renderer, const DrawState& state) const {
   const float missing = 1 - percentage_ / kFull;
   const Vec2 shown = Vec2{1, 1} - barChangeRate_ * missing;
   // Centred on the midpoint, and pushed back inside where that would stick out.
-  const auto start = [](float middle, float length) { return std::max(0.F, std::min(middle - length / 2, 1 - length)); };
+  const auto start = [](float middle, float length) {
+    return std::max(0.F, std::min(middle - length / 2, 1 - length));
+  };
   const Size size = frame_->size;
   const Rect bar{size.at({start(midpoint_.x, shown.x), start(midpoint_.y, shown.y)}),
                  {size.width * shown.x, size.height * shown.y}};

@@ -9,7 +9,8 @@ Ref<SpriteFrame> SpriteFrame::create(Ref<Texture> texture) {
 
 Ref<SpriteFrame> SpriteFrame::create(Ref<Texture> texture, const Rect& rect) {
   if (!texture) return nullptr;
-  return make<SpriteFrame>(SpriteFrame{.name = texture->getName(), .texture = texture, .rect = rect, .size = rect.size});
+  return make<SpriteFrame>(
+      SpriteFrame{.name = texture->getName(), .texture = texture, .rect = rect, .size = rect.size});
 }
 
 Transform SpriteFrame::getTextureMapping() const {

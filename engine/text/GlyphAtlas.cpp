@@ -40,8 +40,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::find(Renderer& renderer, const Key& key) {
 }
 
 GlyphAtlas::Glyph GlyphAtlas::add(Renderer& renderer, const Key& key) {
-  const auto [image, bearing] =
-      key.font->rasterize(key.index, static_cast<float>(key.pixelSize), static_cast<float>(key.shiftStep) / kShiftSteps);
+  const auto [image, bearing] = key.font->rasterize(key.index, static_cast<float>(key.pixelSize),
+                                                    static_cast<float>(key.shiftStep) / kShiftSteps);
   if (image.pixels().empty()) return {};
 
   const std::size_t index = makeRoom(renderer, image.getWidth(), image.getHeight());
@@ -65,10 +65,11 @@ std::size_t GlyphAtlas::makeRoom(Renderer& renderer, int width, int height) {
     pages_.push_back({std::make_unique<Texture>(Size{kPageSide, kPageSide}, nullptr)});
     return pages_.size() - 1;
   }
-  const auto stalest =
-      std::min_element(pages_.begin(), pages_.end(), [](const Page& a, const Page& b) { return a.lastUse < b.lastUse; });
+  const auto stalest = std::min_element(pages_.begin(), pages_.end(),
+                                        [](const Page& a, const Page& b) { return a.lastUse < b.lastUse; });
   renderer.flush();
-  std::erase_if(glyphs_, [&stalest](const auto& entry) { return entry.second.paint.texture == stalest->texture.get(); });
+  std::erase_if(glyphs_,
+                [&stalest](const auto& entry) { return entry.second.paint.texture == stalest->texture.get(); });
   stalest->shelves.clear();
   return stalest - pages_.begin();
 }
