@@ -22,6 +22,8 @@ constexpr Place kLoginButton{980, 60};
 constexpr Place kBesideTheNews{20, 560};
 constexpr Place kFirstGame{290, 240};
 constexpr Place kLobbyBackButton{45, 45};
+// The button of a message dialog; with no dialog open it lies in the gap between two game tiles.
+constexpr Place kDialogButton{640, 522};
 
 class Window : public SystemFixture {
  protected:
@@ -47,9 +49,16 @@ class Window : public SystemFixture {
 
   void click(Place place) { xdotool({"mousemove", std::to_string(place.x), std::to_string(place.y), "click", "1"}); }
 
+  // The box takes keys only once the window has seen the click that starts the editing.
   void fill(Place box, const std::string& text) {
     click(box);
+    pause();
     xdotool({"key", "End", "key", "--repeat", "20", "--delay", "1", "BackSpace", "type", text});
+  }
+
+  void pause() {
+    constexpr auto kSettle = std::chrono::milliseconds(300);
+    (void)serveUntil([] { return false; }, kSettle);
   }
 
   // Nothing tells when a screen is ready for input, so a step is tried again until the sandbox sees its effect.
@@ -74,7 +83,9 @@ TEST_F(Window, TakesAPlayerFromTheStartToALobbyAndOutAgain) {
   ASSERT_TRUE(serveUntil([this] { return !sandbox_.webRequests().empty(); })) << client.output();
   xdotool({"search", "--sync", "--name", "^cardhall$", "windowfocus"});
 
+  // A try made before the form was ready leaves a dialog that asks for the name, which the next try closes first.
   const auto logIn = [this] {
+    click(kDialogButton);
     fill(kNameBox, "lananh");
     fill(kPasswordBox, "hoa-sen-7");
     click(kLoginButton);
