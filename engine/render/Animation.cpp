@@ -45,7 +45,9 @@ Ref<Animation> Animation::create(const std::vector<std::string>& pictures, float
   return animation;
 }
 
-ActionPtr animate(Ref<Animation> animation) { return std::make_unique<Animate>(animation ? *animation : Animation{}); }
+ActionPtr animate(const Ref<Animation>& animation) {
+  return std::make_unique<Animate>(animation ? *animation : Animation{});
+}
 
 Ref<Animation> AnimationCache::animationByName(std::string_view name) const {
   const auto found = animations_.find(name);

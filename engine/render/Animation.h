@@ -21,7 +21,7 @@ struct Animation {
 };
 
 // An action for a Sprite. A null animation takes no time.
-ActionPtr animate(Ref<Animation> animation);
+ActionPtr animate(const Ref<Animation>& animation);
 
 class AnimationCache {
  public:

@@ -2,12 +2,12 @@
 
 namespace cardhall {
 
-Ref<SpriteFrame> SpriteFrame::create(Ref<Texture> texture) {
+Ref<SpriteFrame> SpriteFrame::create(const Ref<Texture>& texture) {
   const Rect whole{{}, texture ? texture->getSize() : Size{}};
-  return create(std::move(texture), whole);
+  return create(texture, whole);
 }
 
-Ref<SpriteFrame> SpriteFrame::create(Ref<Texture> texture, const Rect& rect) {
+Ref<SpriteFrame> SpriteFrame::create(const Ref<Texture>& texture, const Rect& rect) {
   if (!texture) return nullptr;
   return make<SpriteFrame>(
       SpriteFrame{.name = texture->getName(), .texture = texture, .rect = rect, .size = rect.size});

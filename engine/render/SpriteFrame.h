@@ -9,8 +9,8 @@ namespace cardhall {
 
 struct SpriteFrame {
   // The whole texture, or a rectangle of it. Null for a null texture.
-  static Ref<SpriteFrame> create(Ref<Texture> texture);
-  static Ref<SpriteFrame> create(Ref<Texture> texture, const Rect& rect);
+  static Ref<SpriteFrame> create(const Ref<Texture>& texture);
+  static Ref<SpriteFrame> create(const Ref<Texture>& texture, const Rect& rect);
 
   std::string name;
   Ref<Texture> texture;

@@ -47,7 +47,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(std::string_view name) {
   sheets_.erase(sheet);
 }
 
-void SpriteFrameCache::addSpriteFrame(Ref<SpriteFrame> frame) {
+void SpriteFrameCache::addSpriteFrame(const Ref<SpriteFrame>& frame) {
   if (frame) frames_[frame->name] = frame;
 }
 

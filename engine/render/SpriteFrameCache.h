@@ -16,7 +16,7 @@ class SpriteFrameCache {
   bool addSpriteFramesWithFile(std::string_view name);
   void removeSpriteFramesFromFile(std::string_view name);
   // Under the frame's own name.
-  void addSpriteFrame(Ref<SpriteFrame> frame);
+  void addSpriteFrame(const Ref<SpriteFrame>& frame);
 
   // Among the loaded frames only. Null when there is none; nothing is logged.
   Ref<SpriteFrame> spriteFrameByName(std::string_view name) const;

@@ -53,7 +53,7 @@ int countTurnsAfter(SheddingLogic logic, Cards::View hand, Cards::View play) {
 Cards::List chooseSheddingPlay(SheddingLogic logic, Cards::View table, Cards::View hand, bool isPressed) {
   const std::vector<Cards::List> plays = legalPlays(logic, table, hand);
   if (plays.empty()) return {};
-  const Cards::List best = std::ranges::min(plays, {}, [&](const Cards::List& play) {
+  Cards::List best = std::ranges::min(plays, {}, [&](const Cards::List& play) {
     return std::tuple(countTurnsAfter(logic, hand, play), Cards::GetMinID(play));
   });
   if (table.empty() || isPressed || std::ssize(hand) <= kEndgameCards || Cards::Has2(table)) return best;

@@ -153,7 +153,7 @@ bool Portal::isSigned(Parameters parameters) const {
   const auto signature = parameters.extract("sig");
   parameters["k"] = secret_;
   std::string base;
-  for (const auto& [key, value] : parameters) base += key + '=' + value;
+  for (const auto& [key, value] : parameters) base.append(key).append(1, '=').append(value);
   return signature && isSameSecret(signature.mapped(), md5(base));
 }
 

@@ -1,5 +1,6 @@
 #include "theme/paint/Canvas.h"
 
+#include <cmath>
 #include <random>
 
 #include <cairo.h>
@@ -32,7 +33,7 @@ void smooth(unsigned char* values, int count, int step, int radius, std::vector<
   const float share = 1.0f / static_cast<float>(2 * radius + 1);
   for (int i = 0; i < count; ++i) {
     const int sum = sums[std::min(count, i + radius + 1)] - sums[std::max(0, i - radius)];
-    values[i * step] = static_cast<unsigned char>(static_cast<float>(sum) * share + 0.5f);
+    values[i * step] = static_cast<unsigned char>(std::lround(static_cast<float>(sum) * share));
   }
 }
 

@@ -7,7 +7,8 @@
 #include "theme/paint/Paint.h"
 #include "theme/paint/Shape.h"
 
-using cairo_t = struct _cairo;
+// cairo names its own struct so; declaring it here keeps cairo out of this header.
+using cairo_t = struct _cairo;  // NOLINT(bugprone-reserved-identifier)
 
 namespace cardhall::theme {
 

@@ -7,7 +7,8 @@
 #include "theme/paint/Box.h"
 #include "theme/paint/Palette.h"
 
-using cairo_pattern_t = struct _cairo_pattern;
+// cairo names its own struct so; declaring it here keeps cairo out of this header.
+using cairo_pattern_t = struct _cairo_pattern;  // NOLINT(bugprone-reserved-identifier)
 
 namespace cardhall::theme {
 

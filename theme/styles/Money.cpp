@@ -51,7 +51,7 @@ struct Piece {
     const double depth = thickness(top.w);
     const Shape side = ellipse(top.moved(0, depth)) + ellipse(top) + rect({top.x, top.center().y, top.w, depth});
     canvas.stroke(side, tone.edge.mixed(tone.dark, 0.3), std::max(1.0, top.w / 40));
-    canvas.fill(side, isChip ? tone.base : tone.base);
+    canvas.fill(side, tone.base);
     canvas.clipped(side, [&] {
       const int pitch = isChip ? 45 : 12;
       for (int angle = level * 19 % pitch - pitch; angle < 180; angle += pitch) {

@@ -85,8 +85,8 @@ Ref<Sprite> AnimationUtil::createStuff(const std::string& prefix, const std::str
                            Pose{"up", "_N", counts.rightOrUp, false}, Pose{"down", "_W", counts.downOrLeft, true},
                            Pose{"left", "_W", counts.downOrLeft, false}, Pose{"hit", "_K", counts.hit, false}}) {
     if (pose.action != action) continue;
-    auto sprite = looping(loadAnimation(prefix + "Villager_" + name + ".plist", name + std::string(pose.frames),
-                                        pose.count, kLoopFrameDelay));
+    auto sprite = looping(loadAnimation(std::string(prefix).append("Villager_").append(name).append(".plist"),
+                                        name + std::string(pose.frames), pose.count, kLoopFrameDelay));
     sprite->setFlipX(pose.isMirrored);
     return sprite;
   }

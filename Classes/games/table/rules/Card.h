@@ -27,6 +27,7 @@ class Card {
   constexpr int rankIndex() const { return id_ / kSuitCount; }
   constexpr int suitIndex() const { return id_ % kSuitCount; }
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads the defaulted comparison.
   constexpr auto operator<=>(const Card&) const = default;
 
  private:

@@ -68,7 +68,7 @@ SheddingCards::List SheddingAssist::answerPair() const {
 SheddingCards::List SheddingAssist::answerPairOfTwos() const {
   const List partners = anchorPartners();
   if (isTwo(anchor()) && !partners.empty()) {
-    const List pair{anchor(), partners.front()};
+    List pair{anchor(), partners.front()};
     if (GetMaxID(pair) > GetMaxID(table_)) return pair;
   }
   const List run = firstPairRun(hasFourPairs);

@@ -53,6 +53,7 @@ void SheddingOpponentHand::holdCards(int count) {
 
 void SheddingOpponentHand::throwCard(SheddingCards::View play) {
   std::vector<Vec2> origins;
+  origins.reserve(play.size());
   for (int index = 0; index < std::ssize(play); ++index) origins.push_back(convertToWorldSpace(getLocByIndex(index)));
   pile_->addCards(play, origins);
   holdCards(getCardCount() - static_cast<int>(play.size()));
