@@ -43,8 +43,14 @@ class XocDiaGame : public ::testing::Test, public AppDriver {
     (void)runUntil([this] { return isGoldAsInLedger(*this); }, 3);
     EXPECT_EQ(getShownGold(), room().ledger());
   }
+  // Until the bowl has opened and the winning doors are lit.
   bool waitForResult(float limit = 40) {
-    return runUntil([this] { return player.facesInBowl().first + player.facesInBowl().second == 4; }, limit);
+    return runUntil(
+        [this] {
+          return std::ranges::any_of(st_XocDiaSlotInfo::kBettingDoors,
+                                     [this](Door door) { return player.door(door).isLit(); });
+        },
+        limit);
   }
 
   void cutAndComeBack() {
@@ -75,7 +81,7 @@ TEST_F(XocDiaGame, AWholeRoundWithABotDealerPaysAsTheLedgerSays) {
 
   ASSERT_TRUE(waitForResult());
   EXPECT_EQ(player.facesInBowl(), std::pair(3, 1));
-  ASSERT_TRUE(runUntil([this] { return player.door(Door::ThreeRed).isLit(); }, 2));
+  EXPECT_TRUE(player.door(Door::ThreeRed).isLit());
   EXPECT_TRUE(player.door(Door::Odd).isLit());
   EXPECT_FALSE(player.door(Door::Even).isLit());
   run(0.8F);
@@ -84,6 +90,26 @@ TEST_F(XocDiaGame, AWholeRoundWithABotDealerPaysAsTheLedgerSays) {
   EXPECT_EQ(room().gain(ownSeat()), 3 * kBet * 5 / 2 - 2 * kBet);
   expectGoldAsInLedger();
   EXPECT_TRUE(findPicture("Text/result2.png"));
+}
+
+TEST_F(XocDiaGame, EveryResultShowsItsCoinsAndPaysAsTheLedgerSays) {
+  sit({.deal = {0, 1}});
+  for (int result = 0; result <= id(Door::TwoAndTwo); ++result) {
+    const bool hasDealer = result % 2 == 0;
+    ASSERT_TRUE(player.waitToBet()) << result;
+    EXPECT_EQ(XocDiaPlayer::controller().getRoomInfo().hasDealer, hasDealer);
+    player.pickChip(result % 4);
+    player.bet(Door::Even);
+    player.bet(Door::Odd);
+    if (hasDealer && result < id(Door::TwoAndTwo)) player.bet(static_cast<Door>(result));
+    expectDoorsAsInLedger();
+    ASSERT_TRUE(waitForResult()) << result;
+    const int reds = st_XocDiaSlotInfo::getRedCount(static_cast<Door>(result));
+    EXPECT_EQ(player.facesInBowl(), std::pair(reds, 4 - reds)) << result;
+    ASSERT_TRUE(player.waitForEnd()) << result;
+    EXPECT_EQ(getShownGold(), room().ledger()) << result;
+    room().presetDeal({result + 1, result % 2 == 1 ? 1 : kNoDealer});
+  }
 }
 
 TEST_F(XocDiaGame, WithoutADealerOnlyTheBigDoorsTakeBetsAndTheExcessGoesBack) {

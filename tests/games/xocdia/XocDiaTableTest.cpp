@@ -78,6 +78,7 @@ TEST_F(XocDiaTable, SpeaksTheServersBytes) {
           "00 05 00 00 03 E8 00 00 07 D0 00 00 13 88 00 00 27 10 00 00 C3 50  02 00 03"));
   EXPECT_EQ(marks(), 2U);
   EXPECT_TRUE(findText("1:1.5") && findText("1:2"));
+  EXPECT_EQ(findPictures("play_chat.png").size(), 1U);
 
   receiveFrame(hex("80 00 18 01 0B C6 00  00 00 00 00 00 00 00 00 0F  00 09 01 01 01 00 00 00 00 00 00"));
   run(kShakeSeconds);
