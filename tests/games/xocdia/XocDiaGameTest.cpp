@@ -221,6 +221,35 @@ TEST_F(XocDiaGame, AReconnectedPlayerStillPlaysAndLeavesAfterTheGame) {
       "the lobby", [this] { return isInLobby(); }, 20));
 }
 
+TEST_F(XocDiaGame, TheTableIsRebuiltAfterACutInEveryStep) {
+  using Step = sandbox::XocDiaReferee::Step;
+  sit({.deal = {id(Door::FourBlack), 3}});
+  ASSERT_TRUE(player.waitToBet());
+  player.pickChip(0);
+  player.bet(Door::FourBlack);
+  ASSERT_TRUE(runUntil([this] { return referee().step() == Step::Selling; }, 30));
+  ASSERT_NO_FATAL_FAILURE(cutAndComeBack());
+  EXPECT_TRUE(XocDiaPlayer::controller().isPlaying());
+  EXPECT_FALSE(find<XocDiaBetView>());
+  expectDoorsAsInLedger();
+  EXPECT_EQ(getShownGold(), room().ledger());
+
+  ASSERT_TRUE(runUntil([this] { return referee().step() == Step::Revealing; }, 30));
+  run(1);
+  ASSERT_NO_FATAL_FAILURE(cutAndComeBack());
+  EXPECT_FALSE(XocDiaPlayer::controller().isPlaying());
+  EXPECT_EQ(getShownGold(), room().ledger());
+  ASSERT_TRUE(XocDiaPlayer::playOneGame(*this));
+  EXPECT_EQ(getShownGold(), room().ledger());
+}
+
+TEST_F(XocDiaGame, AWatcherLeavesAtOnce) {
+  sit({.runningFor = 5});
+  pressBack();
+  EXPECT_TRUE(waitFor(
+      "the lobby", [this] { return isInLobby(); }, 2));
+}
+
 TEST_F(XocDiaGame, AWatcherSeesTheDoorsAndPlaysTheNextGame) {
   sit({.runningFor = 5});
   EXPECT_TRUE(findPicture("mb_dangxem.png"));
