@@ -261,7 +261,7 @@ TEST_F(XocDiaTable, ImpossibleChairsDoorsAndCountsAreIgnored) {
   openBetting(1);
   for (const int chair : {9, 255, -1}) {
     receive(betPlaced(chair, Door::Even, 0, 1000, 1000));
-    receive(XocDiaCommand::ReBet, Byte(chair), Int(500), list<Raw, Count::Byte>({group(Byte(5), Long(0))}));
+    receive(XocDiaCommand::ReBet, Byte(chair), Int(500), list<Raw, Count::Byte>({group(Byte(0), Long(9999))}));
     receive(refunded(Door::Odd, 0, {{chair, 1000}}));
     receive(XocDiaCommand::UpdatePlayerData, Byte(chair), Long(1));
     receive(TableCommand::UserExitRoom, Byte(chair));
@@ -279,6 +279,7 @@ TEST_F(XocDiaTable, ImpossibleChairsDoorsAndCountsAreIgnored) {
   receive(TableCommand::ViewInfo, Byte(0), list<Bool>({}), list<Byte>({5}), list<Int>({1 << 30}), Byte(0), Int(5));
   run(3);
   EXPECT_EQ(door(Door::Even).getTotal(), 0);
+  EXPECT_EQ(door(Door::FourRed).getTotal(), 0);
   EXPECT_EQ(door(Door::Odd).getTotal(), 1000);
   EXPECT_EQ(goldOf(1), kGold);
   EXPECT_EQ(table().getSeats().size(), 3U);
