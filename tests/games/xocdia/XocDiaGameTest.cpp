@@ -21,6 +21,8 @@ int id(Door door) { return static_cast<int>(door); }
 
 class XocDiaGame : public ::testing::Test, public AppDriver {
  protected:
+  explicit XocDiaGame(Size window = kDefaultWindow) : AppDriver({.window = window}) {}
+
   void sit(sandbox::TablePlan plan = {}) {
     enterLobby(game_id::kXocDia);
     sandbox().planNextTable(std::move(plan));
@@ -62,6 +64,25 @@ class XocDiaGame : public ::testing::Test, public AppDriver {
 
   XocDiaPlayer player{*this};
 };
+
+struct XocDiaTallGame : XocDiaGame {
+  XocDiaTallGame() : XocDiaGame({1280, 960}) {}
+};
+
+TEST_F(XocDiaTallGame, ShowsBettingAndTheResult) {
+  sit({.deal = {id(Door::FourRed), 1}});
+  ASSERT_TRUE(player.waitToBet());
+  player.pickChip(2);
+  player.bet(Door::FourRed);
+  player.bet(Door::Even);
+  run(0.3F);
+  saveScreen("xocdia-bet-tall");
+  ASSERT_TRUE(waitForResult());
+  run(0.8F);
+  saveScreen("xocdia-result-tall");
+  EXPECT_EQ(player.facesInBowl(), std::pair(4, 0));
+  expectGoldAsInLedger();
+}
 
 TEST_F(XocDiaGame, AWholeRoundWithABotDealerPaysAsTheLedgerSays) {
   sit({.deal = {id(Door::ThreeRed), 1}});
