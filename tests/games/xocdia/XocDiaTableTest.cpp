@@ -366,6 +366,33 @@ TEST_F(XocDiaTable, TheHistoryShowsTheLatestFifteenAndLightsTheWinners) {
   EXPECT_EQ(player.facesInBowl(), std::pair(2, 2));
 }
 
+TEST_F(XocDiaTable, TheBowlShakesOpensAndClosesWhenTheTableEmpties) {
+  join(seated());
+  receive(started());
+  const auto isShaking = [this] {
+    for (int frame = 1; frame <= 5; ++frame) {
+      if (findPicture(fmt::format("contentXocDia/xoc{}.png", frame))) return true;
+    }
+    return false;
+  };
+  run(0.5F);
+  EXPECT_TRUE(isShaking());
+  EXPECT_FALSE(findPicture("batup.png"));
+  run(1);
+  EXPECT_FALSE(isShaking());
+  const Vec2 closed = findPicture("batup.png")->getWorldBox().center();
+  EXPECT_EQ(closed, findPicture("dia.png")->getWorldBox().center());
+
+  receive(result(id(Door::ThreeBlack), {}));
+  run(kPayOutSeconds);
+  EXPECT_NE(findPicture("batup.png")->getWorldBox().center(), closed);
+  receive(TableCommand::UserExitRoom, Byte(1));
+  receive(TableCommand::UserExitRoom, Byte(2));
+  run(0.4F);
+  EXPECT_EQ(findPicture("batup.png")->getWorldBox().center(), closed);
+  EXPECT_THAT(litDoors(), IsEmpty());
+}
+
 TEST_F(XocDiaTable, GoldFromTheMiniGameReachesTheSeat) {
   openBetting();
   receive(LobbyCommand::UpdateGoldFromMiniGame, Int(101), Byte(0), Long(5555));
