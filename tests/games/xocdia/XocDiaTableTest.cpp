@@ -393,6 +393,17 @@ TEST_F(XocDiaTable, TheBowlShakesOpensAndClosesWhenTheTableEmpties) {
   EXPECT_THAT(litDoors(), IsEmpty());
 }
 
+TEST_F(XocDiaTable, ChatShowsOverItsSeatAndSilenceEndsTheTable) {
+  openBetting();
+  receive(TableCommand::ChatMessage, Byte(1), String("Khách 1"), String("Chẵn đi cả nhà"));
+  EXPECT_TRUE(showsText("Chẵn đi cả nhà"));
+  fallSilent();
+  run(19);
+  EXPECT_TRUE(isAtTable());
+  run(3);
+  EXPECT_TRUE(isAtLoginScene());
+}
+
 TEST_F(XocDiaTable, GoldFromTheMiniGameReachesTheSeat) {
   openBetting();
   receive(LobbyCommand::UpdateGoldFromMiniGame, Int(101), Byte(0), Long(5555));
