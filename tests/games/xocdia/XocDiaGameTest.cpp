@@ -122,7 +122,13 @@ TEST_F(XocDiaGame, EveryResultShowsItsCoinsAndPaysAsTheLedgerSays) {
     player.pickChip(result % 4);
     player.bet(Door::Even);
     player.bet(Door::Odd);
-    if (hasDealer && result < id(Door::TwoAndTwo)) player.bet(static_cast<Door>(result));
+    if (hasDealer) {
+      // Between them, the games bet on every small door.
+      const auto small = static_cast<Door>((result + 3) % 4);
+      player.bet(small);
+      EXPECT_GT(player.door(small).getBet(), 0) << result;
+      if (result < id(Door::TwoAndTwo)) player.bet(static_cast<Door>(result));
+    }
     expectDoorsAsInLedger();
     ASSERT_TRUE(waitForResult()) << result;
     const int reds = st_XocDiaSlotInfo::getRedCount(static_cast<Door>(result));
