@@ -181,17 +181,17 @@ TEST_F(XocDiaGame, APlayerRegistersDealsSellsAndGivesUp) {
   EXPECT_TRUE(XocDiaPlayer::controller().isHost());
   ASSERT_TRUE(player.waitToSell());
   EXPECT_FALSE(find<XocDiaBetView>());
-  EXPECT_FALSE(player.door(Door::Even).getChildren().empty());
+  EXPECT_FALSE(findText("Đặt"));
   saveScreen("xocdia-dealer");
-  const Gold soldTotal = player.door(Door::FourRed).getTotal();
+  EXPECT_GT(player.door(Door::FourRed).getTotal(), 0);
   player.sell(Door::FourRed);
   EXPECT_FALSE(player.door(Door::FourRed).isSellable());
   EXPECT_TRUE(player.door(Door::FourBlack).isSellable());
   // Its bets have gone back to their owners.
-  if (soldTotal > 0) {
-    EXPECT_TRUE(runUntil([this] { return player.door(Door::FourRed).getTotal() == 0; }, 1));
-  }
+  EXPECT_TRUE(runUntil([this] { return player.door(Door::FourRed).getTotal() == 0; }, 1));
   expectDoorsAsInLedger();
+  run(0.4F);
+  EXPECT_EQ(getShownGold(), room().ledger());
   tapPicture(XocDiaPlayer::kCoverAllButton);
   ASSERT_TRUE(waitForResult());
   ASSERT_TRUE(player.waitForEnd());
