@@ -93,9 +93,11 @@ void XocDiaController::startGame(const XocDiaReceiveGameStart& start) {
   view_.startGame(std::max(start.seconds, 0));
 }
 
+// A message that names no chair of this table says nothing of its doors either.
 void XocDiaController::notiPlayerBet(const XocDiaReceiveBet& bet) {
   const auto door = st_XocDiaSlotInfo::toBettingDoor(bet.door);
-  if (door) view_.notiPlayerBet(bet.chair, *door, bet.chip, bet.playerTotal, bet.doorTotal);
+  if (door && seating_.validChair(bet.chair))
+    view_.notiPlayerBet(bet.chair, *door, bet.chip, bet.playerTotal, bet.doorTotal);
 }
 
 void XocDiaController::notiBetFail(const XocDiaReceiveBetFail& refusal) {
@@ -110,6 +112,7 @@ void XocDiaController::notiBetFail(const XocDiaReceiveBetFail& refusal) {
 }
 
 void XocDiaController::notiPlayerReBet(const XocDiaReceiveReBet& reBet) {
+  if (!seating_.validChair(reBet.chair)) return;
   std::map<XocDiaDoor, Gold> totals;
   for (const auto& entry : reBet.doors) {
     if (const auto door = st_XocDiaSlotInfo::toBettingDoor(entry.id)) totals[*door] = entry.total;

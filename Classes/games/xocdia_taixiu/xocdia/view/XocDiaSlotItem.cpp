@@ -118,6 +118,8 @@ void XocDiaSlotItem::setBetEnabled(bool isEnabled) { betArea_->setEnabled(isEnab
 
 void XocDiaSlotItem::setSellEnabled(bool isEnabled) { offerButton(*sellButton_, isEnabled); }
 
+bool XocDiaSlotItem::isSellable() const { return sellButton_->isVisible() && sellButton_->isEnabled(); }
+
 void XocDiaSlotItem::setRatio(float ratio) {
   if (!ratioLabel_) return;
   ratioLabel_->setString(fmt::format("1:{:.{}f}", ratio, ratio == std::trunc(ratio) ? 0 : 1));

@@ -36,6 +36,7 @@ class XocDiaSlotItem : public Layer {
 
   void setBetEnabled(bool isEnabled);
   void setSellEnabled(bool isEnabled);
+  bool isSellable() const;
   // Only the small doors show theirs.
   void setRatio(float ratio);
   // The dealer has no bets.
