@@ -1,11 +1,17 @@
 // The Chan table against hand-written packets.
+#include <set>
+
 #include <gmock/gmock.h>
 
+#include "core/config/ConfigLoader.h"
+#include "games/phom_chan/chan/rules/ChanRules.h"
 #include "games/phom_chan/chan/view/ChanCardPool.h"
+#include "games/phom_chan/chan/view/ChanTimerBar.h"
 #include "games/phom_chan/chan/view/ChanTools.h"
 #include "games/phom_chan/chan/view/ChiaBaiEffect.h"
 #include "tests/games/chan/ChanScript.h"
 #include "tests/support/TableDriver.h"
+#include "ui/dialogs/WaitingScreen.h"
 #include "ui/table/StartButton.h"
 
 namespace cardhall::test::chan {
@@ -320,6 +326,65 @@ TEST_F(ChanTable, AnEarlyDrawClearsTheOpeningAndTheReplayNeedsAFirstDealer) {
   run(4.3F);
   EXPECT_EQ(table().getDealing().getPileCount(), 5);
   EXPECT_FALSE(table().getDealing().hasBocCaiButton());
+}
+
+TEST_F(ChanTable, OneTableOpensAndItsSlotEmptiesWhenItCloses) {
+  WaitingScreen::startWaitingScreen(30);
+  join(seated());
+  EXPECT_FALSE(isBusy());
+  const ChanView* first = &table();
+  receive(seated({1, 1, 0, 0}));
+  run(1);
+  EXPECT_EQ(&table(), first);
+  EXPECT_THAT(chairsWithAreas(), ElementsAre(0, 1));
+
+  receive(LobbyCommand::LeftTable);
+  EXPECT_TRUE(waitFor("the lobby", [this] { return isInLobby(); }));
+  EXPECT_EQ(SocketListenerChan::gameController(), nullptr);
+  receive(thrown(1, 0, 3));
+  receive(gameStart(0));
+  EXPECT_TRUE(isInLobby());
+}
+
+TEST_F(ChanTable, EveryFoulHasItsOwnText) {
+  std::set<std::string> texts;
+  for (int code = 1; code <= ChanRules::kFoulCount; ++code) texts.insert(ConfigLoader::CFS(ChanRules::getFoulTextKey(code)));
+  EXPECT_EQ(texts.size(), 14U);
+  EXPECT_TRUE(texts.contains("Ăn lại quân đã đánh"));
+  EXPECT_TRUE(texts.contains("Ăn cạ chuyên chờ"));
+
+  // An unknown code hides the name; none leaves it.
+  play();
+  receive(thrown(1, 2, 44, 15));
+  receive(thrown(3, 2, 45));
+  EXPECT_FALSE(findText("Khách 1"));
+  EXPECT_TRUE(findText("Khách 3"));
+}
+
+TEST_F(ChanTable, TheTimerBarsRunDownFromGreenToRed) {
+  EXPECT_EQ(ChanTimerBar::colorAt(100), (Color{0, 255, 0}));
+  EXPECT_EQ(ChanTimerBar::colorAt(67), (Color{168, 255, 0}));
+  EXPECT_EQ(ChanTimerBar::colorAt(50), (Color{255, 255, 0}));
+  EXPECT_EQ(ChanTimerBar::colorAt(0), (Color{255, 0, 0}));
+
+  const auto ring = show(CircleProgressbar::create());
+  ring->endTime();
+  EXPECT_EQ(ring->getPercentage(), 0);
+  int completions = 0;
+  ring->addCompleteListener([&] { ++completions; });
+  ring->runTime(2);
+  EXPECT_FLOAT_EQ(ring->getPercentage(), 67);
+  run(1);
+  EXPECT_NEAR(ring->getPercentage(), 33.5F, 2);
+  run(1.2F);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(ring->getPercentage(), 0);
+
+  // A card's bar hides itself when it runs out.
+  const auto card = show(ChanCardSprite::create(ChanCard(7), false));
+  card->setTimer(1);
+  run(1.2F);
+  EXPECT_FALSE(card->getChildren().back()->isVisible());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ constexpr int kThrowRowLength = 10;
 constexpr int kFanStep = 13;
 constexpr int kFanShift = 6;
 constexpr Vec2 kFanAnchor{0, -0.1F};
+constexpr Vec2 kLowFanAnchor{0.5F, -0.2F};
 constexpr float kDealStagger = 0.1F;
 
 void removeAll(ChanCards& cards) {
@@ -84,6 +85,15 @@ void ThrowCardArea::removeCard(const ChanCardSprite& card) {
   calculatingSize();
 }
 
+void ThrowCardArea::removeCards(ChanCard card) {
+  std::erase_if(cards_, [&](const auto& each) {
+    if (each->getCard() != card) return false;
+    each->removeFromParent();
+    return true;
+  });
+  calculatingSize();
+}
+
 Ref<ChanCardSprite> ThrowCardArea::getCard(ChanCard card) const { return find(cards_, card); }
 
 void ThrowCardArea::resetUI() {
@@ -139,15 +149,19 @@ ChanHandCard::ChanHandCard() {
 
 int ChanHandCard::getGocMotQuanBai(int index, int count) { return kFanStep * index - kFanStep * count / 2 + kFanShift; }
 
-void ChanHandCard::setCardsWithAnimation(const std::vector<ChanCard>& cards) {
+void ChanHandCard::setCardsWithAnimation(const std::vector<ChanCard>& cards) { fan(cards, kFanAnchor, true); }
+
+void ChanHandCard::setCards(const std::vector<ChanCard>& cards) { fan(cards, kLowFanAnchor, false); }
+
+void ChanHandCard::fan(const std::vector<ChanCard>& cards, Vec2 pivot, bool isDealt) {
   resetUI();
   const int count = std::min(static_cast<int>(cards.size()), kCapacity);
   for (int i = 0; i < count; ++i) {
     if (!cards[i].isCard()) continue;
-    const auto card = addAt(ChanCardSprite::create(cards[i], true), kFanAnchor, {});
+    const auto card = addAt(ChanCardSprite::create(cards[i], true), pivot, {});
     card->setRotation(static_cast<float>(getGocMotQuanBai(i, count)));
     card->setClickListener(guarded(this, &ChanHandCard::onCardClick));
-    card->showDelay(static_cast<float>(i) * kDealStagger);
+    if (isDealt) card->showDelay(static_cast<float>(i) * kDealStagger);
     cards_.push_back(card);
   }
 }

@@ -34,8 +34,12 @@ class ThrowCardArea : public Layer {
   // Takes the card from wherever it is, unless the row is full, when the card is dropped.
   void addCard(const Ref<ChanCardSprite>& card);
   void removeCard(const ChanCardSprite& card);
+  // Every card of that id.
+  void removeCards(ChanCard card);
   // The first card of that id, or null.
   Ref<ChanCardSprite> getCard(ChanCard card) const;
+  // Null for an empty row.
+  Ref<ChanCardSprite> getLastCard() const { return cards_.empty() ? nullptr : cards_.back(); }
   void resetUI();
 
  private:
@@ -90,6 +94,8 @@ class ChanHandCard : public Layer {
 
   // A new hand, whose cards appear one by one; the cards that are no card leave their gap.
   void setCardsWithAnimation(const std::vector<ChanCard>& cards);
+  // The same at once, each card turning about a point a little further below it.
+  void setCards(const std::vector<ChanCard>& cards);
   // Deselects every card, and fans the cards that are left.
   void reloadRotationAllCard();
   void onCardClick(ChanCardSprite& card);
@@ -99,6 +105,8 @@ class ChanHandCard : public Layer {
   void resetUI();
 
  private:
+  void fan(const std::vector<ChanCard>& cards, Vec2 pivot, bool isDealt);
+
   ChanCards cards_;
   Handle<ChanCardSprite> selected_;
 };

@@ -52,6 +52,15 @@ void ChanPlayerArea::resetUI() {
   }
 }
 
+void ChanPlayerArea::addCardCai(ChanCard card) {
+  removeCardCai();
+  cardCai_ = makeCardAtSeat(card, kFlyingZ);
+}
+
+void ChanPlayerArea::removeCardCai() {
+  if (cardCai_) std::exchange(cardCai_, nullptr)->removeFromParent();
+}
+
 Ref<ChanCardSprite> ChanPlayerArea::makeCardAtSeat(ChanCard card, int z) {
   auto sprite = addChild(ChanCardSprite::create(card, false), z);
   sprite->setAnchorPoint(anchor::kCenter);

@@ -31,6 +31,9 @@ class ChanPlayerArea : public SeatView {
   void getCard(ChanCard taken, ChanCard own, int from);
   // From the pile's card, at that point of the world.
   void bocLoc(ChanCard card, Vec2 pile);
+  // The first dealer's card, shown on the seat; a new one replaces it.
+  void addCardCai(ChanCard card);
+  void removeCardCai();
   // Clears the table for the next game.
   virtual void newGame() { resetUI(); }
   virtual void resetUI();
@@ -45,6 +48,7 @@ class ChanPlayerArea : public SeatView {
   void flyToRow(const Ref<ChanCardSprite>& card, int receiver);
 
   ChanView& view_;
+  Ref<ChanCardSprite> cardCai_;
   Ref<ThrowCardArea> throws_;
   Ref<EatedCardArea> eaten_;
 };

@@ -42,6 +42,7 @@ ChanTimerBar::ChanTimerBar(const ChanTimerLook& look)
 void ChanTimerBar::runTime(float seconds, int tag) {
   endTime();
   tag_ = tag;
+  fill_->setPercentage(startPercent_);
   fill_->runAction(sequence(progressFromTo(seconds, startPercent_, 0), call(guarded(this,
                                                                                     [this] {
                                                                                       unschedule(kUpdate);
