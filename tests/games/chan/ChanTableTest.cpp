@@ -234,6 +234,19 @@ TEST_F(ChanTable, CardsMoveBetweenTheAreasAsTheServerSays) {
   EXPECT_THAT(rowIds(1), ElementsAre(77, 100));
 }
 
+TEST_F(ChanTable, APlayThatComesBeforeTheLastHasLandedFindsItsCard) {
+  play({0, 5, 10, 40, 41, 77});
+  receive(drawn(1, 44));
+  receive(thrown(2, 1, 46));
+  receive(eaten(1, 0, 44, 41));
+  receive(eaten(1, 3, 46, 47));
+  EXPECT_THAT(rowIds(1), IsEmpty());
+  run(0.5F);
+  EXPECT_THAT(eatenIds(0), ElementsAre(41, 44));
+  EXPECT_THAT(eatenIds(3), ElementsAre(47, 46));
+  EXPECT_THAT(handIds(), ElementsAre(0, 5, 10, 40, 77));
+}
+
 TEST_F(ChanTable, ARowOfTenSqueezesIntoTheLengthOfNine) {
   play();
   for (int card = 50; card < 59; ++card) receive(drawn(1, card));
@@ -348,7 +361,8 @@ TEST_F(ChanTable, OneTableOpensAndItsSlotEmptiesWhenItCloses) {
 
 TEST_F(ChanTable, EveryFoulHasItsOwnText) {
   std::set<std::string> texts;
-  for (int code = 1; code <= ChanRules::kFoulCount; ++code) texts.insert(ConfigLoader::CFS(ChanRules::getFoulTextKey(code)));
+  for (int code = 1; code <= ChanRules::kFoulCount; ++code)
+    texts.insert(ConfigLoader::CFS(ChanRules::getFoulTextKey(code)));
   EXPECT_EQ(texts.size(), 14U);
   EXPECT_TRUE(texts.contains("Ăn lại quân đã đánh"));
   EXPECT_TRUE(texts.contains("Ăn cạ chuyên chờ"));

@@ -82,6 +82,20 @@ void ChanCardSprite::fadeOut(float seconds) {
   if (face_) face_->runAction(cardhall::fadeOut(seconds));
 }
 
+void ChanCardSprite::flyTo(ActionPtr motion, Callback onLand) {
+  onLand_ = std::move(onLand);
+  runAction(sequence(std::move(motion), call(guarded(this,
+                                                     [this] {
+                                                       if (const auto onLand = std::exchange(onLand_, {})) onLand();
+                                                     }))),
+            kFlightTag);
+}
+
+void ChanCardSprite::land() {
+  stopActionByTag(kFlightTag);
+  if (const auto onLand = std::exchange(onLand_, {})) onLand();
+}
+
 void ChanCardSprite::setClickListener(Listener listener) {
   listener_ = std::move(listener);
   setTouchEnabled(true);

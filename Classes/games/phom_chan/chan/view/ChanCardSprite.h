@@ -1,6 +1,7 @@
 // A Chan card on the table: a narrow face over the common back, with a timer bar and a hint arrow above it.
 #pragma once
 
+#include "engine/actions/Action.h"
 #include "engine/scene/Node.h"
 #include "games/phom_chan/chan/rules/ChanCard.h"
 
@@ -30,6 +31,7 @@ class ChanCardSprite : public Node {
   static constexpr float HANDS_BIG_SCALE = 0.6F;
   static constexpr float THROW_AND_EATE_SCALE = 0.4F;
   static constexpr int kTimerTag = 123;
+  static constexpr int kFlightTag = 124;
 
   // No card shows its back alone.
   static Ref<ChanCardSprite> create(ChanCard card, bool isInHand) { return make<ChanCardSprite>(card, isInHand); }
@@ -51,6 +53,11 @@ class ChanCardSprite : public Node {
   void showDelay(float seconds);
   void fadeOut(float seconds);
 
+  // Runs `motion`, then `onLand`, unless land() comes first and cuts the motion short.
+  void flyTo(ActionPtr motion, Callback onLand);
+  void land();
+  bool isFlying() const { return static_cast<bool>(onLand_); }
+
   // A touch that begins on the card calls this, while touch is enabled.
   void setClickListener(Listener listener);
   void removeListener() { listener_ = {}; }
@@ -67,6 +74,7 @@ class ChanCardSprite : public Node {
   Ref<HorizonProgressbar> timer_;
   Ref<Sprite> arrow_;
   Listener listener_;
+  Callback onLand_;
 };
 
 }  // namespace cardhall

@@ -20,9 +20,9 @@ constexpr int kToolsZ = 300;
 constexpr int kChipsZ = 400;
 constexpr Gold kShownChips = 100'000;
 
-ActionPtr flight(Vec2 to, Callback land) {
+ActionPtr flight(Vec2 to) {
   return sequence(spawn(moveTo(ChanPlayerArea::TIME_MOVE_CARD, to), rotateTo(ChanPlayerArea::TIME_MOVE_CARD, 0)),
-                  delay(ChanPlayerArea::TIME_MOVE_CARD), call(std::move(land)));
+                  delay(ChanPlayerArea::TIME_MOVE_CARD));
 }
 
 // Ready to leave wherever it is, for good.
@@ -79,16 +79,28 @@ void ChanPlayerArea::flyToRow(const Ref<ChanCardSprite>& card, int receiver) {
                                                (anchor.y - card->getAnchorPoint().y) * card->getHeight()});
   card->setAnchorPoint(anchor);
   const Vec2 to = card->getParent()->convertToNodeSpace(row->getThrows().getNextPosition());
-  card->runAction(flight(to, guarded(this, [this, card = Handle<ChanCardSprite>(card), receiver] {
-                           const Ref<ChanCardSprite> landing = card ? refOf(*card.get()) : nullptr;
-                           if (!landing) return;
-                           if (const auto target = view_.getArea(receiver)) {
-                             target->getThrows().addCard(landing);
-                           } else {
-                             landing->removeFromParent();
-                           }
-                           onCardLanded();
-                         })));
+  fly(*card, to, guarded(this, [this, card = Handle<ChanCardSprite>(card), receiver] {
+    const Ref<ChanCardSprite> landing = card ? refOf(*card.get()) : nullptr;
+    if (!landing) return;
+    if (const auto target = view_.getArea(receiver)) {
+      target->getThrows().addCard(landing);
+    } else {
+      landing->removeFromParent();
+    }
+    onCardLanded();
+  }));
+}
+
+void ChanPlayerArea::fly(ChanCardSprite& card, Vec2 to, Callback onLand) {
+  std::erase_if(flying_, [](const auto& each) { return !each || !each->isFlying(); });
+  flying_.emplace_back(&card);
+  card.flyTo(flight(to), std::move(onLand));
+}
+
+void ChanPlayerArea::landFlights() {
+  for (const auto& card : std::exchange(flying_, {})) {
+    if (auto* flying = card.get()) flying->land();
+  }
 }
 
 void ChanPlayerArea::bocLoc(ChanCard card, Vec2 pile) {
@@ -134,7 +146,7 @@ void ChanPlayerArea::getCard(ChanCard taken, ChanCard own, int from) {
   for (const auto& [card, target] : {std::pair{ownCard, targets[0]}, std::pair{takenCard, targets[1]}}) {
     makeLoose(*card);
     card->setAnchorPoint(anchor);
-    card->runAction(flight(card->getParent()->convertToNodeSpace(target), guarded(this, land)));
+    fly(*card, card->getParent()->convertToNodeSpace(target), guarded(this, land));
   }
   takenCard->setZOrder(dynamic_cast<MyPlayerArea*>(this) ? kOwnFlyingZ : kFlyingZ);
   view_.setLastCard(ChanCard());

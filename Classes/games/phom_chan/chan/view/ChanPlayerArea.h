@@ -34,6 +34,8 @@ class ChanPlayerArea : public SeatView {
   // The first dealer's card, shown on the seat; a new one replaces it.
   void addCardCai(ChanCard card);
   void removeCardCai();
+  // Puts every card that this seat has in the air where it is going, at once.
+  void landFlights();
   // Clears the table for the next game.
   virtual void newGame() { resetUI(); }
   virtual void resetUI();
@@ -46,9 +48,11 @@ class ChanPlayerArea : public SeatView {
   virtual void onCardLanded() {}
   // Sends the card to a row, from wherever it is now.
   void flyToRow(const Ref<ChanCardSprite>& card, int receiver);
+  void fly(ChanCardSprite& card, Vec2 to, Callback onLand);
 
   ChanView& view_;
   Ref<ChanCardSprite> cardCai_;
+  std::vector<Handle<ChanCardSprite>> flying_;
   Ref<ThrowCardArea> throws_;
   Ref<EatedCardArea> eaten_;
 };

@@ -129,7 +129,14 @@ void ChanView::changeTurn(int chair, int seconds, bool mayDraw, bool /*mayChiu*/
   }
 }
 
+void ChanView::landFlights() {
+  for (int chair = 0; chair < getSeating().getChairCount(); ++chair) {
+    if (const auto area = getArea(chair)) area->landFlights();
+  }
+}
+
 void ChanView::notifyThrowCard(int thrower, int receiver, ChanCard card, int foul) {
+  landFlights();
   const auto area = getArea(thrower);
   if (!area) return;
   area->throwCard(card, receiver);
@@ -137,6 +144,7 @@ void ChanView::notifyThrowCard(int thrower, int receiver, ChanCard card, int fou
 }
 
 void ChanView::notifyGetCard(int from, int taker, ChanCard taken, ChanCard own, int seconds, int foul) {
+  landFlights();
   const auto area = getArea(taker);
   if (!area) return;
   area->getCard(taken, own, from);
@@ -147,6 +155,7 @@ void ChanView::notifyGetCard(int from, int taker, ChanCard taken, ChanCard own, 
 
 void ChanView::notifyBocLoc(int chair, ChanCard card, int seconds) {
   pile_->setCanBoc(false);
+  landFlights();
   const auto area = getArea(chair);
   if (!area) return;
   area->bocLoc(card, pile_->getPositionToWorld());

@@ -65,6 +65,8 @@ class ChanView : public GameView {
   void stopTimer(int chair);
   void showFoul(int chair, int foul);
   void countDown();
+  // A play starts from where the plays before it end.
+  void landFlights();
 
   ChanController controller_;
   Ref<ChanCardPool> pile_;
