@@ -157,8 +157,12 @@ TEST_F(ChanTable, ALeaveAskedForDuringAGameIsSentAtItsEnd) {
   EXPECT_THAT(chairsWithAreas(), ElementsAre(0, 1, 2, 3));
   EXPECT_THAT(rowIds(3), ElementsAre(60));
 
+  const auto leave = [this] { return findPicture("contentUI/contentTL/room/back_icon.png"); };
+  const Color normal = leave()->getColor();
   table().onQuitButtonClick();
+  EXPECT_NE(leave()->getColor(), normal);
   table().onQuitButtonClick();
+  EXPECT_EQ(leave()->getColor(), normal);
   receive(TableCommand::GameEnd);
   EXPECT_THAT(takePackets(), IsEmpty());
   EXPECT_THAT(chairsWithAreas(), ElementsAre(0, 1, 3));

@@ -16,7 +16,8 @@ namespace {
 
 constexpr TableLook kLook{.leaveTips = {.asked = "c_m2502_2", .withdrawn = "c_m2502_1"},
                           .bubbleStyles = kCommonBubbles,
-                          .hasMiniGame = false};
+                          .hasMiniGame = false,
+                          .marksRegisteredLeave = true};
 
 constexpr int kFriendZ = 60;
 constexpr int kOwnZ = 100;
