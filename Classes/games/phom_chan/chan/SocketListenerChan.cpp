@@ -3,7 +3,7 @@
 namespace cardhall {
 namespace {
 
-using Controller = ChanController;
+using Controller = ChanControllers;
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // The table of Chan: a seat area for each player, the draw pile in the middle and the opening animation over them.
 #pragma once
 
-#include "games/phom_chan/chan/ChanController.h"
+#include "games/phom_chan/chan/ChanControllers.h"
 #include "games/phom_chan/chan/view/ChanPlayerArea.h"
 #include "games/table/GameView.h"
 
@@ -17,7 +17,7 @@ class ChanView : public GameView {
   ChanView();
   ~ChanView() override;
 
-  ChanController& getController() override { return controller_; }
+  ChanControllers& getController() override { return controller_; }
   ChanCardPool& getPile() const { return *pile_; }
   ChiaBaiEffect& getDealing() const { return *dealing_; }
 
@@ -68,7 +68,7 @@ class ChanView : public GameView {
   // A play starts from where the plays before it end.
   void landFlights();
 
-  ChanController controller_;
+  ChanControllers controller_;
   Ref<ChanCardPool> pile_;
   Ref<ChiaBaiEffect> dealing_;
   Ref<Button> replay_;

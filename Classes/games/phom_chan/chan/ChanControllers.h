@@ -10,11 +10,11 @@ namespace cardhall {
 class ChanView;
 
 // Chairs and cards reach the view checked: a chair of this table or kNoSeat, a ChanCard.
-class ChanController : public GameController {
+class ChanControllers : public GameController {
  public:
   static constexpr int kChairCount = 4;
 
-  explicit ChanController(ChanView& view);
+  explicit ChanControllers(ChanView& view);
 
   bool isPlaying() const override { return isPlaying_; }
   // kNoSeat until the first game.
