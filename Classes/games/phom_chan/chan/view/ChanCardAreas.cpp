@@ -109,9 +109,12 @@ EatedCardArea::EatedCardArea() : cardSize_(chanCardSize(ChanCardSprite::THROW_AN
 Vec2 EatedCardArea::getNextAnchorPoint() const { return direction_ == 1 ? anchor::kBottomLeft : Vec2{1, 0}; }
 
 std::vector<Vec2> EatedCardArea::getNextPosition(int count) const {
-  const auto column = static_cast<float>(cards_.size() / 2);
+  // A column for each pair that is there.
+  const int pairs = static_cast<int>(cards_.size()) / 2;
+  const auto column = static_cast<float>(pairs);
   const float rise = count > 1 ? kEatenRise / static_cast<float>(count - 1) : 0;
   std::vector<Vec2> positions;
+  positions.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) {
     positions.push_back(convertToWorldSpace({static_cast<float>(direction_) * column * cardSize_.width * scaleRatio,
                                              static_cast<float>(i) * cardSize_.height * rise * scaleRatio}));
@@ -135,7 +138,8 @@ void EatedCardArea::addCards(const ChanCards& cards) {
     card->setPosition(convertToNodeSpace(positions[i]));
     addChild(card, 4 - static_cast<int>(i));
   }
-  const auto columns = static_cast<float>(cards_.size() / 2 + 1);
+  const int pairs = static_cast<int>(cards_.size()) / 2;
+  const auto columns = static_cast<float>(pairs + 1);
   setContentSize({cardSize_.width * columns, kEatenHeight * cardSize_.height});
   cards_.insert(cards_.end(), cards.begin(), cards.end());
 }
