@@ -60,6 +60,7 @@ class ChanGame : public ::testing::Test, public TableDriver {
 TEST_F(ChanGame, PlaysTwoGamesAtOneTable) {
   join(seated({1, 1, 1, 1}, 0, 100));
   run(0.5F);
+  saveScreen("chan-waiting");
   table().getController().ready();
   EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::StartGame)));
 
