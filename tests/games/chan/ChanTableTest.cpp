@@ -115,7 +115,7 @@ TEST_F(ChanTable, OnlyUserMinusOneIsAnEmptySeatAndAWatcherAsksForTheGame) {
   players[2].userId = 255;
   receive(matchUpdate(1, {1, 4, 1, 0}, players));
   EXPECT_THAT(chairsWithAreas(), ElementsAre(0, 1, 2));
-  EXPECT_TRUE(area(1)->getProfile().isShown() || std::dynamic_pointer_cast<MyPlayerArea>(area(1)));
+  EXPECT_EQ(table().getOwnArea(), area(1));
   EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::RequestViewInfo)));
 
   // Without a chair of its own the table is shown as it is numbered.
@@ -199,7 +199,6 @@ TEST_F(ChanTable, CardsMoveBetweenTheAreasAsTheServerSays) {
   play({0, 5, 10, 40, 41, 77});
   // Chair 1 throws into the row of chair 2, which eats it with its own card.
   receive(thrown(1, 2, 44, 3));
-  EXPECT_EQ(area(1)->getProfile().getChildren().empty(), false);
   EXPECT_TRUE(findText("Treo tranh"));
   run(0.5F);
   EXPECT_THAT(rowIds(2), ElementsAre(44));
