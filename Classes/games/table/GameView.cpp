@@ -70,11 +70,14 @@ void GameView::stopCountdown() { countdown_->stop(); }
 void GameView::onQuitButtonClick() {
   if (!getController().isPlaying()) return getController().requestReqQuit();
   isLeavingAfterGame_ = !isLeavingAfterGame_;
+  if (look_.marksRegisteredLeave) topBar_->showLeaveRegistered(isLeavingAfterGame_);
   showTip(isLeavingAfterGame_ ? look_.leaveTips.asked : look_.leaveTips.withdrawn);
 }
 
 void GameView::leaveIfAsked() {
-  if (std::exchange(isLeavingAfterGame_, false)) getController().requestReqQuit();
+  if (!std::exchange(isLeavingAfterGame_, false)) return;
+  if (look_.marksRegisteredLeave) topBar_->showLeaveRegistered(false);
+  getController().requestReqQuit();
 }
 
 int GameView::getWaitTime() const { return kToleratedSilence; }

@@ -26,6 +26,8 @@ struct TableLook {
   LeaveTips leaveTips;
   BubbleStyles bubbleStyles;
   bool hasMiniGame = true;
+  // The way out greys while leaving waits for the end of the game.
+  bool marksRegisteredLeave = false;
 };
 
 // A game's view has its controller as a member. It takes checked values from it and never reads a packet.

@@ -38,6 +38,11 @@ Ref<Label> TableInfoView::addLine(std::string_view text, Vec2 anchorPoint, Vec2 
 
 void TableInfoView::setQuitCallback(Callback onQuit) { backButton_->setCallback(std::move(onQuit)); }
 
+void TableInfoView::showLeaveRegistered(bool isRegistered) {
+  constexpr Color kRegisteredTint{160, 160, 160};
+  backButton_->getNormalLook()->setColor(isRegistered ? kRegisteredTint : color::kWhite);
+}
+
 void TableInfoView::setValue(Gold bet, int tableIndex) {
   betLine_->setString(ConfigLoader::CFS("t_m71") + StringUtil::formatMoneyNumber(bet));
   tableLine_->setString(ConfigLoader::CFS("t_m72") + std::to_string(std::int64_t{tableIndex} + 1));

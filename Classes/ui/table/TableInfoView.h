@@ -15,6 +15,8 @@ class TableInfoView : public Layer {
   TableInfoView();
 
   void setQuitCallback(Callback onQuit);
+  // Greys the way out while leaving waits for the end of the game.
+  void showLeaveRegistered(bool isRegistered);
   // The servers count tables from 0, and players from 1.
   void setValue(Gold bet, int tableIndex);
 

@@ -4,6 +4,7 @@
 namespace cardhall::game_id {
 
 inline constexpr char kBaCay[] = "BaCay";
+inline constexpr char kChan[] = "Chan";
 inline constexpr char kLieng[] = "Lieng";
 inline constexpr char kMauBinh[] = "Binh";
 inline constexpr char kMiniGame[] = "MiniGame";

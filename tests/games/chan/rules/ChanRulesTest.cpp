@@ -63,9 +63,9 @@ TEST(ChanRules, ACardEatsOnlyItsOwnNumber) {
 }
 
 TEST(ChanRules, NamesTheFoulsItKnows) {
-  EXPECT_EQ(ChanRules::getErrorMessageByErrorCode(1), "Ăn lại quân đã đánh");
-  EXPECT_EQ(ChanRules::getErrorMessageByErrorCode(14), "Ăn cạ chuyên chờ");
-  for (int code : {-1, 0, 15, 255}) EXPECT_EQ(ChanRules::getErrorMessageByErrorCode(code), "") << code;
+  EXPECT_EQ(ChanRules::getFoulTextKey(1), "chan_foul_1");
+  EXPECT_EQ(ChanRules::getFoulTextKey(14), "chan_foul_14");
+  for (int code : {-1, 0, 15, 255}) EXPECT_EQ(ChanRules::getFoulTextKey(code), "") << code;
 }
 
 }  // namespace
