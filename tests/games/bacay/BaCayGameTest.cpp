@@ -146,6 +146,8 @@ TEST_F(BaCayGame, APlayerLeavesAfterTheGameAndAWatcherAtOnce) {
 
 TEST_F(BaCayGame, TheTableIsRebuiltAfterACutInEveryPhase) {
   sit({.seat = 3});
+  ASSERT_TRUE(reaches(Phase::Contest));
+  ASSERT_NO_FATAL_FAILURE(cutAndComeBack());
   ASSERT_TRUE(player.waitToBet());
   ASSERT_NO_FATAL_FAILURE(cutAndComeBack());
   ASSERT_TRUE(player.waitToBet(2));
