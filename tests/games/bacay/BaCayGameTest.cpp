@@ -97,6 +97,7 @@ TEST_F(BaCayGame, TheDealerStartsThePotAndPlaysEveryone) {
   EXPECT_EQ(referee().dealer(), 0);
   EXPECT_TRUE(BaCayPlayer::isDealer());
   EXPECT_FALSE(findPicture(BaCayPlayer::kConfirmButton));
+  run(1);
   saveScreen("bacay-dealer");
   player.joinPot();
   ASSERT_TRUE(player.waitToPeek());
@@ -113,6 +114,7 @@ TEST_F(BaCayGame, AWatcherSeesTheGameOutAndPlaysTheNext) {
   ASSERT_TRUE(BaCayPlayer::table().getController().isViewer());
   EXPECT_TRUE(shows("mb_dangxem.png", 2));
   run(1);
+  EXPECT_FALSE(findPicture("game_stt_04.png") && findPicture("text_datcucoj.png"));
   saveScreen("bacay-watch");
   ASSERT_TRUE(runUntil([] { return !BaCayPlayer::table().getController().isViewer(); }, 40));
   ASSERT_TRUE(BaCayPlayer::playOneGame(*this));

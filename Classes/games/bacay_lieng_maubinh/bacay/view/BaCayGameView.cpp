@@ -93,7 +93,11 @@ void BaCayGameView::showTitle(BaCayPhase phase) {
   const char* picture = getTitle(phase);
   title_->stopAllActions();
   title_->setVisible(picture != nullptr);
-  if (picture) title_->setPicture(picture);
+  if (picture) {
+    title_->setPicture(picture);
+    // A watcher's status would lie over it.
+    BettingView::showStt(std::nullopt);
+  }
 
   potPanel_->setVisible(phase == BaCayPhase::Betting || phase == BaCayPhase::Peeking || phase == BaCayPhase::Result);
   potButton_->setEnabled(false);
