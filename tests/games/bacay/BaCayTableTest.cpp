@@ -138,6 +138,34 @@ TEST_F(BaCayTable, ASnapshotTakesOnlyTheRoomSettingsThatCameBeforeIt) {
   EXPECT_TRUE(findPicture(BaCayPlayer::kRevealButton));
   EXPECT_EQ(seat(2).getnCards(), (std::vector<int>{4, 8, 12}));
   EXPECT_TRUE(findText("4K"));
+
+  // A second snapshot replaces the seats, and its levels stand.
+  receive(serverPacket(TableCommand::TableInfoReconnect, list<Byte>({3, 0, 3, 0, 0, 0}), playersFor({3, 0, 3, 0, 0, 0}),
+                       Byte(0), Long(1000), Int(6), Byte(1), Byte(0), Byte(0), Byte(0), Byte(0), Byte(2), Byte(2),
+                       Int(8), Long(0), list<Raw, Count::Byte>({}), list<Byte>({}),
+                       list<Long, Count::Byte>({2500, 6000})));
+  run(0.1F);
+  EXPECT_EQ(table().getSeats().size(), 2U);
+  EXPECT_EQ(findAll<BaCaySideBetMenu>().size(), 2U);
+  EXPECT_EQ(table().getController().getSideBetLevels(), (std::vector<Gold>{2500, 6000}));
+}
+
+TEST_F(BaCayTable, AnOfferBeforeTheBetOpensTheSideBetsAfterIt) {
+  startBetting();
+  receive(invited(2, 0));
+  EXPECT_FALSE(seat(2).getSideBet().getLevelButton(0)->isVisible());
+  receive(betted(0, 1000));
+  EXPECT_TRUE(findPicture("bg_danhbien.png"));
+  EXPECT_TRUE(findPicture(BaCayPlayer::kAcceptButton));
+  EXPECT_TRUE(seat(3).getSideBet().getLevelButton(1)->isVisible());
+
+  // With only the dealer to play against, there is nobody for a side bet.
+  receive(TableCommand::GameEnd);
+  receive(started({true, true, false, false, false, false}));
+  receive(BaCayCommand::BetStart, Int(10));
+  receive(betted(0, 1000));
+  EXPECT_FALSE(findPicture(BaCayPlayer::kSideBetButton));
+  EXPECT_TRUE(findPicture(BaCayPlayer::kPotButton));
 }
 
 TEST_F(BaCayTable, OnlyTheWinnerOfTheContestWearsTheDealersMarks) {
