@@ -328,7 +328,8 @@ void BaCayReferee::showDown() {
     if (won) {
       room_.addGold(seat, bet + afterFee(bet * multiplier));
       dealerChange -= bet * multiplier;
-      if (strength(seat).isSap && nextDealer_ == Room::kNoSeat) nextDealer_ = seat;
+      const bool takesOver = multiplier > 1 && (nextDealer_ == Room::kNoSeat || strength(seat) > strength(nextDealer_));
+      if (takesOver) nextDealer_ = seat;
     } else {
       room_.addGold(seat, -bet * (multiplier - 1));
       dealerChange += bet * multiplier;

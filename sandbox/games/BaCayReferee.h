@@ -16,7 +16,8 @@ namespace cardhall::sandbox {
 // two players who are not the dealer may agree on a side bet ("danh bien") at one of the room's two levels. A bet or a
 // stake leaves the seat when it is placed; nobody can bet what a loss at three times could not pay.
 //
-// Without a dealer the players draw a card each for the place. A player who beats the dealer with a sap deals next.
+// Without a dealer the players draw a card each for the place. The best of those who beat the dealer with ten
+// points or a sap deals next.
 // A preset deal fixes the cards drawn for the dealer's place when there is a contest, in the order of the seats, and
 // otherwise the hands: the first player has the top three cards, the next player the next three, and so on.
 class BaCayReferee : public Referee {

@@ -109,6 +109,28 @@ TEST_F(BaCayGame, TheDealerStartsThePotAndPlaysEveryone) {
   expectLedger();
 }
 
+TEST_F(BaCayGame, TenPointsAgainstTheDealerTakeTheDealersPlace) {
+  sit({.bots = 2, .deal = {kTopCard}});
+  ASSERT_TRUE(reaches(Phase::Contest));
+  // The dealer has 9 points, chair 1 ten, chair 2 nine with a better card.
+  room().presetDeal({4, 8, 12, 36, 40, 44, 16, 20, 28});
+  ASSERT_TRUE(player.waitToBet());
+  ASSERT_TRUE(BaCayPlayer::isDealer());
+  ASSERT_TRUE(player.waitToPeek());
+  player.reveal();
+  ASSERT_TRUE(player.waitForEnd());
+  expectLedger();
+
+  ASSERT_TRUE(runUntil([] { return BaCayPlayer::table().getController().getDealer() == 1; }, 20));
+  EXPECT_FALSE(BaCayPlayer::isDealer());
+  run(0.25F);
+  saveScreen("bacay-new-dealer");
+  EXPECT_EQ(findPictures("icon_chuong.png").size(), 1U) << "Only the travelling mark.";
+  ASSERT_TRUE(BaCayPlayer::playOneGame(*this));
+  EXPECT_EQ(referee().dealer(), 1);
+  expectLedger();
+}
+
 TEST_F(BaCayGame, AWatcherSeesTheGameOutAndPlaysTheNext) {
   sit({.runningFor = 6});
   ASSERT_TRUE(BaCayPlayer::table().getController().isViewer());

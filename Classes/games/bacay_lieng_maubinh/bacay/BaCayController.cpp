@@ -216,6 +216,12 @@ void BaCayController::thiChuong(const BaCayReceiveThiChuongResult& contest) {
   view_.thiChuong(draws);
 }
 
+// The start button is the dealer's.
+void BaCayController::changeDealer(const BaCayReceiveChangeDealer& change) {
+  moveDealer(change.chair);
+  view_.updateBtnStart();
+}
+
 void BaCayController::startGame(const BaCayCmdRStartGame& start) {
   beginGame(start.playsByChair);
   room_.limits.cap = start.betCap;

@@ -40,7 +40,7 @@ class BaCayController : public BettingController {
 
   // A game, in its order.
   void thiChuong(const BaCayReceiveThiChuongResult& contest);
-  void changeDealer(const BaCayReceiveChangeDealer& change) { moveDealer(change.chair); }
+  void changeDealer(const BaCayReceiveChangeDealer& change);
   void startGame(const BaCayCmdRStartGame& start);
   void betStart(const BaCayReceiveBetStart& start);
   void notiPlayerBet(const BaCayReceivePlayerBet& bet);
