@@ -89,6 +89,10 @@ TEST_F(BaCayGame, GoldFollowsTheLedgerGameAfterGame) {
     EXPECT_EQ(room().gamesFinished(), game);
     expectLedger();
   }
+  // The player has offered side bets, joined the pot and bet more than the least.
+  EXPECT_FALSE(sandbox().payloads(static_cast<int>(BaCayCommand::InviteBetExtra)).empty());
+  EXPECT_FALSE(sandbox().payloads(static_cast<int>(BaCayCommand::JoinChicken)).empty());
+  EXPECT_GE(sandbox().payloads(static_cast<int>(BaCayCommand::Bet)).size(), 3U);
 }
 
 TEST_F(BaCayGame, TheDealerStartsThePotAndPlaysEveryone) {
