@@ -20,6 +20,8 @@ constexpr char kResultTitle[] = "text_ketqua.png";
 
 class BaCayGame : public ::testing::Test, public AppDriver {
  protected:
+  explicit BaCayGame(Size window = kDefaultWindow) : AppDriver({.window = window}) {}
+
   void sit(sandbox::TablePlan plan = {}) {
     enterLobby(game_id::kBaCay);
     sandbox().planNextTable(std::move(plan));
@@ -53,6 +55,23 @@ class BaCayGame : public ::testing::Test, public AppDriver {
 
   BaCayPlayer player{*this};
 };
+
+struct BaCayTallGame : BaCayGame {
+  BaCayTallGame() : BaCayGame({1280, 960}) {}
+};
+
+TEST_F(BaCayTallGame, FitsATallerScreen) {
+  sit({.seat = 1});
+  ASSERT_TRUE(player.waitToBet());
+  player.bet(1);
+  player.takeSideBets();
+  saveScreen("bacay-side-bets-tall");
+  ASSERT_TRUE(player.waitToPeek());
+  player.reveal();
+  ASSERT_TRUE(shows(kResultTitle));
+  run(0.6F);
+  saveScreen("bacay-result-tall");
+}
 
 TEST_F(BaCayGame, ShowsEveryPhase) {
   sit({.seat = 1});
