@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
 
 #include "sandbox/room/Referee.h"
 
@@ -32,7 +33,9 @@ class BaCayReferee : public Referee {
   static constexpr int kSideBetLevelsInBets[] = {2, 5};
 
   struct Strength {
-    auto operator<=>(const Strength&) const = default;
+    std::tuple<bool, int, int, int> key() const { return {isSap, sapRank, points, bestCard}; }
+    friend bool operator<(const Strength& a, const Strength& b) { return a.key() < b.key(); }
+    friend bool operator>(const Strength& a, const Strength& b) { return b < a; }
 
     bool isSap = false;
     int sapRank = 0;

@@ -6,7 +6,6 @@
 namespace cardhall {
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::Optional;
 
