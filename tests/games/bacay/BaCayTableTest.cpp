@@ -268,6 +268,24 @@ TEST_F(BaCayTable, SideBetResultsStayAndAGoldUpdateCutsThemShort) {
   EXPECT_EQ(gold(2), kSeatGold - 5000);
 }
 
+TEST_F(BaCayTable, TheSeatSetsTheStateOfTheTable) {
+  join(seated({1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(table().getController().getGameState(), GameState::TooFewPlayers);
+  join(seated({1, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(table().getController().getGameState(), GameState::Starting);
+  EXPECT_THAT(takePackets(), IsEmpty());
+  join(seated({5, 3, 3, 0, 0, 0}));
+  EXPECT_EQ(table().getController().getGameState(), GameState::Ended);
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::RequestViewInfo)));
+  EXPECT_TRUE(findPicture("mb_dangxem.png"));
+
+  // The dealer goes, and nobody deals.
+  receive(roomInfo({.dealer = 1}));
+  receive(TableCommand::UserExitRoom, Byte(1));
+  EXPECT_EQ(table().getController().getDealer(), kNoSeat);
+  EXPECT_FALSE(table().getController().isDealer());
+}
+
 TEST_F(BaCayTable, BetErrorsAreExplained) {
   startBetting();
   receive(BaCayCommand::BetError, Byte(0), Byte(1));
