@@ -92,6 +92,11 @@ Gold BaCayReferee::betCap() const {
   return std::clamp<Gold>(affordable, room_.bet(), kLargestInBets * room_.bet());
 }
 
+bool BaCayReferee::canDeal(int seat) const {
+  const Gold others = std::ssize(room_.players()) - 1;
+  return room_.isPlaying(seat) && room_.gold(seat) >= potStake() + kMostMultiplier * room_.bet() * others;
+}
+
 Gold BaCayReferee::exposure(int seat) const {
   Gold total = hands_.at(seat).bet.value_or(0);
   for (const SideBet& sideBet : sideBets_) {
@@ -120,8 +125,8 @@ void BaCayReferee::startGame() {
   hands_.assign(room_.seatCount(), {});
   sideBets_.clear();
   pot_ = 0;
-  if (!room_.isPlaying(dealer_)) return holdContest();
-  if (!room_.isPlaying(nextDealer_)) return deal();
+  if (!canDeal(nextDealer_)) nextDealer_ = Room::kNoSeat;
+  if (nextDealer_ == Room::kNoSeat) return canDeal(dealer_) ? deal() : holdContest();
   dealer_ = std::exchange(nextDealer_, Room::kNoSeat);
   room_.broadcast(Message(Command::NewDealer).byte(dealer_));
   // Time for the mark to travel.
@@ -138,7 +143,10 @@ void BaCayReferee::holdContest() {
   };
   std::vector<Draw> draws;
   for (const int seat : room_.players()) draws.push_back({seat, deck.at(draws.size())});
-  dealer_ = std::ranges::max(draws, {}, [](const Draw& draw) { return cardOrder(draw.card); }).seat;
+  // Among those who can pay, when anyone can.
+  dealer_ = std::ranges::max(draws, {}, [this](const Draw& draw) {
+              return std::pair(canDeal(draw.seat), cardOrder(draw.card));
+            }).seat;
   nextDealer_ = Room::kNoSeat;
 
   Message message = Message(Command::Contest).byte(dealer_);

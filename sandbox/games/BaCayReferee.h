@@ -17,10 +17,10 @@ namespace cardhall::sandbox {
 // two players who are not the dealer may agree on a side bet ("danh bien") at one of the room's two levels. A bet or a
 // stake leaves the seat when it is placed; nobody can bet what a loss at three times could not pay.
 //
-// Without a dealer the players draw a card each for the place. The best of those who beat the dealer with ten
-// points or a sap deals next.
-// A preset deal fixes the cards drawn for the dealer's place when there is a contest, in the order of the seats, and
-// otherwise the hands: the first player has the top three cards, the next player the next three, and so on.
+// Without a dealer, or with one who could not pay everyone, the players draw a card each for the place. The best of
+// those who beat the dealer with ten points or a sap deals next. A preset deal fixes the cards drawn for the dealer's
+// place when there is a contest, in the order of the seats, and otherwise the hands: the first player has the top three
+// cards, the next player the next three, and so on.
 class BaCayReferee : public Referee {
  public:
   // Numbered as in a snapshot.
@@ -79,6 +79,8 @@ class BaCayReferee : public Referee {
 
   bool isPunter(int seat) const { return room_.isPlaying(seat) && seat != dealer_; }
   std::vector<int> punters() const;
+  // Whether the seat plays, and could pay every other player three times the smallest bet.
+  bool canDeal(int seat) const;
   Gold betCap() const;
   // What the seat has at stake that a loss would multiply.
   Gold exposure(int seat) const;
