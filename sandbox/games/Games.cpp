@@ -25,7 +25,7 @@ Catalogue standardCatalogue() {
       // Sam loc.
       {.id = game_id::kSam, .dialect = Dialect::Shedding, .seats = 4, .betsNeeded = 20, .makeReferee = makeSamReferee},
       // Ba Cay.
-      {.id = game_id::kBaCay, .seats = 6, .betsNeeded = 5, .makeReferee = nullptr},
+      {.id = game_id::kBaCay, .seats = 6, .betsNeeded = 5, .feePercent = 5, .makeReferee = makeBaCayReferee},
       // Lieng.
       {.id = game_id::kLieng, .dialect = Dialect::Lieng, .seats = 6, .betsNeeded = 10, .makeReferee = nullptr},
       // Mau Binh.

@@ -1,5 +1,9 @@
 #include "games/bacay_lieng_maubinh/bacay/BaCayController.h"
 
+#include <random>
+
+#include <fmt/core.h>
+
 #include "com/security/network/SocketEV.h"
 #include "core/media/SoundManager.h"
 #include "games/bacay_lieng_maubinh/bacay/view/BaCayGameView.h"
@@ -9,6 +13,9 @@ namespace cardhall {
 namespace {
 
 using Status = BaCaySideBet::Status;
+
+constexpr int kCheatGroups = 32;
+constexpr int kTestWinner = 3;
 
 constexpr BettingRules kRules{.chairCount = kBaCayChairCount, .watchesFromCountdown = false, .hasOwnerMark = false};
 
@@ -54,6 +61,53 @@ Ref<BaCayDeck> BaCayController::seatAt(int chair) const { return view_.getPlayer
 void BaCayController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
   view_.cancelDelayedSteps();
   BettingController::joinRoomSuccess(join);
+  buildTestRecords();
+}
+
+void BaCayController::buildTestRecords() {
+  std::mt19937 random(std::random_device{}());
+  const auto upTo = [&](int highest) { return std::uniform_int_distribution(0, highest)(random); };
+  testStep_ = 0;
+  testJoins_.clear();
+  for (int chair = 0; chair < kBaCayChairCount; ++chair) {
+    if (seating_.isOwn(chair)) continue;
+    CmdReceiveNewUserJoin& join = testJoins_.emplace_back();
+    join.player = {.userId = upTo(99),
+                   .name = fmt::format("Chair_{}", chair),
+                   .gold = upTo(999) * Gold{100'000},
+                   .experience = upTo(9999) * 1432,
+                   .winCount = upTo(99),
+                   .loseCount = upTo(99),
+                   .seat = chair,
+                   .avatarId = 1};
+  }
+  testStart_.playsByChair.assign(kBaCayChairCount, true);
+  testContest_.winner = kTestWinner;
+  testContest_.draws.clear();
+  for (int chair = 0; chair < kBaCayChairCount; ++chair) {
+    if (upTo(2) > 0) testContest_.draws.push_back({.chair = chair, .card = chair});
+  }
+}
+
+void BaCayController::nextStep() {
+  if (testStep_ < testJoins_.size()) notiUserJoinRoom(testJoins_[testStep_++]);
+}
+
+void BaCayController::testData() {
+  for (int chair = 0; chair < kBaCayChairCount; ++chair) {
+    if (!seating_.hasPlayer(chair)) seatPlayer({.userId = chair, .name = "avt1", .seat = chair}, SeatStatus::Playing);
+    seating_.setStatus(chair, SeatStatus::Playing);
+  }
+}
+
+void BaCayController::testStartGame() {
+  setGameState(GameState::Playing);
+  view_.resetTableStt();
+}
+
+int BaCayController::getCheatGroupId() {
+  if (cheatGroup_ >= kCheatGroups) cheatGroup_ = 0;
+  return cheatGroup_;
 }
 
 void BaCayController::userExitRoom(const CmdReceiveUserExitRoom& exit) {
@@ -160,6 +214,12 @@ void BaCayController::thiChuong(const BaCayReceiveThiChuongResult& contest) {
   std::vector<BaCayGameView::Draw> draws;
   for (const auto& draw : contest.draws) draws.push_back({draw.chair, Card::fromId(draw.card)});
   view_.thiChuong(draws);
+}
+
+// The start button is the dealer's.
+void BaCayController::changeDealer(const BaCayReceiveChangeDealer& change) {
+  moveDealer(change.chair);
+  view_.updateBtnStart();
 }
 
 void BaCayController::startGame(const BaCayCmdRStartGame& start) {

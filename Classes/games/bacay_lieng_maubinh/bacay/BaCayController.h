@@ -40,7 +40,7 @@ class BaCayController : public BettingController {
 
   // A game, in its order.
   void thiChuong(const BaCayReceiveThiChuongResult& contest);
-  void changeDealer(const BaCayReceiveChangeDealer& change) { moveDealer(change.chair); }
+  void changeDealer(const BaCayReceiveChangeDealer& change);
   void startGame(const BaCayCmdRStartGame& start);
   void betStart(const BaCayReceiveBetStart& start);
   void notiPlayerBet(const BaCayReceivePlayerBet& bet);
@@ -59,6 +59,13 @@ class BaCayController : public BettingController {
   void ready(int chair) { setReady(chair, true); }
   void unready(int chair) { setReady(chair, false); }
 
+  // For trying the table out by hand; no control calls them. The first seats the next of five made-up players.
+  void nextStep();
+  // Seats a stand-in in every empty chair, and deals everyone in.
+  void testData();
+  void testStartGame();
+  int getCheatGroupId();
+
  private:
   bool mayStart() const override { return isDealer(); }
 
@@ -70,8 +77,15 @@ class BaCayController : public BettingController {
   void restoreSideBet(const st_BaCayDeckInfo& deck, BaCayPhase phase);
   void resumePhase(const BaCayCmdRInfoTableReconnect& table, const st_BaCayDeckInfo& own);
 
+  void buildTestRecords();
+
   BaCayGameView& view_;
   st_BaCayRoomInfo room_;
+  std::vector<CmdReceiveNewUserJoin> testJoins_;
+  BaCayCmdRStartGame testStart_;
+  BaCayReceiveThiChuongResult testContest_;
+  std::size_t testStep_ = 0;
+  int cheatGroup_ = 0;
   bool hasBet_ = false;
   // A side bet was offered before the player's own bet, after which the offers are shown.
   bool isInvited_ = false;

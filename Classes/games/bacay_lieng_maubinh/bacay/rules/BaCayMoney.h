@@ -46,6 +46,8 @@ struct BaCaySideBetPayouts {
 
 // The side pot ("ga") goes to the best hand among those who paid into it.
 struct BaCayPotWin {
+  bool operator==(const BaCayPotWin&) const = default;
+
   std::int64_t entrants = 0;
   BaCayPayout payout;
 };

@@ -40,6 +40,7 @@ constexpr float kBriefSeconds = 2;
 constexpr float kPointsSeconds = 6;
 constexpr float kGlowTurnSeconds = 2;
 constexpr float kChipFlight = 0.4F;
+constexpr float kBelowRibbon = -20;
 
 }  // namespace
 
@@ -58,7 +59,8 @@ void BaCayDeck::collect(const BaCayPayout& payout) {
   const auto number = BonusNum::createBonusNum(payout.effect, kTightMoneyDigits);
   number->setScale(0.5F);
   if (position_ == 1 || position_ == 4) {
-    number->place(anchor::kTop, {getWidth() / 2, payout.effect > 0 ? -20 : 10});
+    // Below the ribbon of a win or a loss.
+    number->place(anchor::kTop, {getWidth() / 2, kBelowRibbon});
   } else if (isOnRight()) {
     number->place(anchor::kLeft, {getWidth() + 15, getHeight() / 2});
   } else {

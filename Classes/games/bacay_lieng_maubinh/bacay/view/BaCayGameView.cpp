@@ -1,10 +1,13 @@
 #include "games/bacay_lieng_maubinh/bacay/view/BaCayGameView.h"
 
+#include <random>
+
 #include "core/CoreEvents.h"
 #include "games/bacay_lieng_maubinh/bacay/view/BaCayBetRuler.h"
 #include "games/bacay_lieng_maubinh/bacay/view/BaCayLook.h"
 #include "games/bacay_lieng_maubinh/bacay/view/BaCayShowCardLayer.h"
 #include "ui/Kit.h"
+#include "ui/cheat/CheatEngine.h"
 
 namespace cardhall {
 
@@ -28,6 +31,11 @@ constexpr float kContestSeconds = 2.5F;
 constexpr float kContestAftermath = 0.5F;
 constexpr float kDealStagger = 0.045F;
 constexpr float kLinger = 0.1F;
+
+constexpr Gold kTryOutBet = 20000;
+constexpr Gold kTryOutBetStep = 1000;
+constexpr int kTryOutBetSteps = 29;
+constexpr int kTryOutDeal = 10;
 
 const char* getTitle(BaCayPhase phase) {
   switch (phase) {
@@ -93,7 +101,11 @@ void BaCayGameView::showTitle(BaCayPhase phase) {
   const char* picture = getTitle(phase);
   title_->stopAllActions();
   title_->setVisible(picture != nullptr);
-  if (picture) title_->setPicture(picture);
+  if (picture) {
+    title_->setPicture(picture);
+    // A watcher's status would lie over it.
+    BettingView::showStt(std::nullopt);
+  }
 
   potPanel_->setVisible(phase == BaCayPhase::Betting || phase == BaCayPhase::Peeking || phase == BaCayPhase::Result);
   potButton_->setEnabled(false);
@@ -205,6 +217,14 @@ void BaCayGameView::cancelDelayedSteps() {
   stopActionByTag(kContestTag);
   stopActionByTag(kPotEntryTag);
 }
+
+// A quick bet for trying the table out.
+void BaCayGameView::onBetButtonClick() {
+  std::mt19937 random(std::random_device{}());
+  controller_.sendBet(kTryOutBet + kTryOutBetStep * std::uniform_int_distribution(0, kTryOutBetSteps)(random));
+}
+
+void BaCayGameView::onTestBtnClicked() { CheatEngine::cheatCard(kTryOutDeal); }
 
 void BaCayGameView::showSTTFirst() {
   countdown_->setVisible(true);

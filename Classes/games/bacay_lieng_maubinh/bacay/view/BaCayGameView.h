@@ -46,7 +46,9 @@ class BaCayGameView : public BettingView {
   // For when the server describes the whole table afresh.
   void cancelDelayedSteps();
 
-  // No phase of the game uses these three.
+  // No phase of the game uses these five.
+  void onBetButtonClick();
+  void onTestBtnClicked();
   void showSTTFirst();
   void showCountdown(int seconds);
   void notiEndCards(const std::vector<MaybeCard>& cards, int chair);
