@@ -50,4 +50,21 @@ inline SentPacket sentAction(LiengAction move, int value = 0) {
   return sent(LiengCommand::PlayerAction, Int(static_cast<int>(move)), Int(value));
 }
 
+// Chairs 0 and 1 in a game of 400, in which chair 0 has called and chair 1 folded; chair 2 waits.
+inline CPacket snapshot(int errorCode = 0) {
+  const std::vector statuses{3, 3, 1, 0, 0, 0};
+  return serverError(TableCommand::TableInfoReconnect, errorCode, list<Byte>(statuses),
+                     list<Int>({2, 1, -1, -1, -1, -1}), playersFor(statuses), Byte(0), Long(kBet), Int(6), Byte(2),
+                     Byte(0), Byte(1), Byte(0), Byte(0), list<Bool>({}),
+                     list<Raw>({strongHand(), cards({noCard(), noCard(), noCard()}), cards({}), cards({})}),
+                     list<Long>({300, 100, 0, 0, 0, 0}), Long(400));
+}
+
+// An ended game, as a watcher in chair 2 sees it: chair 0 folded, and chair 1 won.
+inline CPacket viewInfo() {
+  return serverPacket(TableCommand::ViewInfo, Byte(3), Int(0), list<Bool>({true, true, false}), list<Int>({1, 2, 0}),
+                      list<Long>({100, 300, 0}), Long(400), Int(1),
+                      list<Raw>({cards({noCard(), noCard(), noCard()}), cards({card(1, 1), card(1, 2), card(1, 3)})}));
+}
+
 }  // namespace cardhall::test::lieng

@@ -241,14 +241,6 @@ TEST_F(LiengTable, TheResultShowsTheWinnersHandAndTheMoneyFollows) {
 }
 
 TEST_F(LiengTable, ASnapshotRebuildsTheGameAndARefusalLeaves) {
-  const auto snapshot = [](int error) {
-    const std::vector statuses{3, 3, 1, 0, 0, 0};
-    return serverError(TableCommand::TableInfoReconnect, error, list<Byte>(statuses), list<Int>({2, 1, -1, -1, -1, -1}),
-                       playersFor(statuses), Byte(0), Long(kBet), Int(6), Byte(2), Byte(0), Byte(1), Byte(0), Byte(0),
-                       list<Bool>({}),
-                       list<Raw>({strongHand(), cards({noCard(), noCard(), noCard()}), cards({}), cards({})}),
-                       list<Long>({300, 100, 0, 0, 0, 0}), Long(400));
-  };
   join(snapshot(0));
   EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::TableRebuilt)));
   EXPECT_EQ(table().getPot(), 400);
@@ -266,9 +258,7 @@ TEST_F(LiengTable, ASnapshotRebuildsTheGameAndARefusalLeaves) {
 TEST_F(LiengTable, AWatcherAsksForTheGameAndSeesIt) {
   join(seated({3, 3, 5, 0, 0, 0}, 2));
   EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::RequestViewInfo)));
-  receive(TableCommand::ViewInfo, Byte(3), Int(0), list<Bool>({true, true, false}), list<Int>({1, 2, 0}),
-          list<Long>({100, 300, 0}), Long(400), Int(1),
-          list<Raw>({cards({noCard(), noCard(), noCard()}), cards({card(1, 1), card(1, 2), card(1, 3)})}));
+  receive(viewInfo());
   run(1);
   EXPECT_EQ(table().getPot(), 400);
   EXPECT_EQ(seat(1)->getCards().size(), 3U);
