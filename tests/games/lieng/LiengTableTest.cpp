@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "games/bacay_lieng_maubinh/lieng/SocketListenerLieng.h"
+#include "games/bacay_lieng_maubinh/lieng/view/LiengBetRuler.h"
 #include "games/bacay_lieng_maubinh/lieng/view/LiengToPopup.h"
 #include "tests/games/lieng/LiengScript.h"
 #include "tests/support/TableDriver.h"
@@ -150,6 +151,20 @@ TEST_F(LiengTable, TheRaisePanelClosesOnATapOutsideItWithoutARaise) {
   EXPECT_FALSE(find<LiengToPopup>());
   EXPECT_THAT(takePackets(), IsEmpty());
   EXPECT_EQ(buttonsShown().size(), 4U);
+}
+
+// Nothing opens the older ruler, but it raises by the step that it shows.
+TEST_F(LiengTable, TheAllInRulerRaisesByTheStepShown) {
+  startGame();
+  int confirmed = 0;
+  const auto ruler = table().addChild(make<LiengBetRuler>(table().getController(), [&] { ++confirmed; }), 2000);
+  ruler->gotoIdx(3);
+  EXPECT_TRUE(showsText("Tất tay"));
+  EXPECT_TRUE(showsText("1K"));
+  tapPicture("button_xacnhan.png");
+  EXPECT_THAT(takePackets(), ElementsAre(sentAction(LiengAction::Raise, 3)));
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_FALSE(ruler->getParent());
 }
 
 TEST_F(LiengTable, OnlyTheFlaggedChairsAreDealtAndCharged) {
