@@ -173,6 +173,16 @@ TEST_F(LiengGame, AReturningPlayerFindsTheGameAndFinishesIt) {
   expectLedger();
 }
 
+TEST_F(LiengGame, AskingToLeaveDuringAGameLeavesOnceItIsOver) {
+  sit({.bots = 2});
+  ASSERT_TRUE(waitForTurn());
+  pressBack();
+  EXPECT_TRUE(showsText("Bạn sẽ rời bàn khi ván này kết thúc."));
+  ASSERT_TRUE(playGame());
+  ASSERT_TRUE(waitFor("the lobby", [this] { return isInLobby(); }));
+  EXPECT_EQ(findRoom(*this), nullptr);
+}
+
 TEST_F(LiengGame, AWatcherSeesTheGameAndPlaysTheNext) {
   sit({.runningFor = 4});
   ASSERT_TRUE(runUntil([] { return table().getPot() > 0; }, 5));

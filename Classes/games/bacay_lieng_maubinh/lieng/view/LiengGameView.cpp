@@ -33,6 +33,8 @@ constexpr float kOwnGrowth = 0.65F;
 constexpr float kDealtLinger = 0.7F;
 constexpr float kDeckScale = 0.5F;
 constexpr float kTurnSeconds = 10;
+constexpr float kAbovePot = 75;
+constexpr float kBelowStart = 45;
 constexpr Gold kLeastCounted = 2;
 
 constexpr int kFlyingChips = 5;
@@ -116,8 +118,9 @@ void LiengGameView::updateBtnStart() {
 void LiengGameView::showStt(std::optional<GameState> state) {
   const bool isShown = state == GameState::TooFewPlayers || state == GameState::Starting || state == GameState::Ended;
   BettingView::showStt(isShown ? state : std::nullopt);
-  const float above = startButton_->isVisible() ? 115 : 75;
-  status_->setPosition({getWidth() / 2, potSprite_->getPosition().y + above});
+  // The start button lies across the middle of the table, in the pot's stead; the words go below it.
+  const float y = startButton_->isVisible() ? getHeight() / 2 - kBelowStart : potSprite_->getPosition().y + kAbovePot;
+  status_->setPosition({getWidth() / 2, y});
   placeCountdownBesideStatus();
 }
 
