@@ -172,8 +172,7 @@ TEST_F(LiengTable, OnlyTheFlaggedChairsAreDealtAndCharged) {
   receive(dealt(strongHand(), {true, true, true, false, false, false}));
   run(3);
   receive(LiengCommand::Summary, list<Long>({10'200, 9'900, 9'900}));
-  receive(TableCommand::GameEnd);
-  // Chair 2 sits the next one out.
+  // Chair 2 sits the next one out, which the server says without ending the last.
   receive(dealt(strongHand(), {true, true, false, false, false, false}));
   run(3);
   EXPECT_EQ(seat(0)->getCards().size(), 3U);

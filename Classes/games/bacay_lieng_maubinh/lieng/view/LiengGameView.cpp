@@ -160,10 +160,11 @@ void LiengGameView::startGame(Gold ante, const std::vector<MaybeCard>& ownCards)
   deck_->setVisible(true);
   SoundManager::playGetChip();
 
+  // Whoever sits this game out keeps nothing of the last.
+  for (const auto& seat : getSeats<LiengDeck>()) seat->reload();
   Gold pot = 0;
   const std::vector<Ref<LiengDeck>> seats = getPlayingSeats();
   for (const auto& seat : seats) {
-    seat->reload();
     seat->getProfile().addChip(-ante, ante > kLeastCounted);
     seat->addBetInfo(ante, true);
     pot = addGold(pot, ante);
