@@ -110,6 +110,9 @@ class LiengGame : public ::testing::Test, public AppDriver {
 
 TEST_F(LiengGame, ShowsEveryPhase) {
   sit({.bots = 2, .deal = kAces});
+  ASSERT_TRUE(runUntil([] { return table().getPot() > 0; }, 30));
+  run(1.75F);
+  saveScreen("lieng-deal");
   ASSERT_TRUE(waitForTurn());
   run(0.5F);
   saveScreen("lieng-turn");
