@@ -254,6 +254,23 @@ TEST_F(LiengTable, TheResultShowsTheWinnersHandAndTheMoneyFollows) {
   saveScreen("lieng-result-script");
 }
 
+// A loss sounds only after a call: who folds or raises last hears nothing.
+TEST_F(LiengTable, TheResultSoundsFollowThePlayersLastMove) {
+  const std::vector<std::tuple<LiengAction, int, std::vector<std::string>>> cases{{LiengAction::Call, 0, {"d17.mp3"}},
+                                                                                  {LiengAction::Call, 1, {"d23.mp3"}},
+                                                                                  {LiengAction::Raise, 1, {}},
+                                                                                  {LiengAction::Fold, 1, {}}};
+  startGame();
+  for (const auto& [move, winner, sounds] : cases) {
+    receive(action(0, move, 0));
+    takeSounds();
+    receive(LiengCommand::ResultPoint, Int(winner), list<Raw>({group(Int(0), Int(4)), group(Int(1), Int(4))}));
+    std::vector<std::string> heard = takeSounds();
+    std::erase_if(heard, [](const std::string& sound) { return sound != "d17.mp3" && sound != "d23.mp3"; });
+    EXPECT_EQ(heard, sounds) << static_cast<int>(move) << " " << winner;
+  }
+}
+
 TEST_F(LiengTable, ASnapshotRebuildsTheGameAndARefusalLeaves) {
   join(snapshot(0));
   EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::TableRebuilt)));
