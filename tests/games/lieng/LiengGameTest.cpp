@@ -27,6 +27,8 @@ enum class Move { Fold, Call, Raise, RaiseTwenty };
 
 class LiengGame : public ::testing::Test, public AppDriver {
  protected:
+  explicit LiengGame(Size window = kDefaultWindow) : AppDriver({.window = window}) {}
+
   void sit(sandbox::TablePlan plan = {}) {
     enterLobby(game_id::kLieng);
     sandbox().planNextTable(std::move(plan));
@@ -105,35 +107,43 @@ class LiengGame : public ::testing::Test, public AppDriver {
 
   void expectLedger() { EXPECT_EQ(getShownGold(), room().ledger()); }
 
+  void playForPictures(const std::string& suffix) {
+    sit({.bots = 2, .deal = kAces});
+    ASSERT_TRUE(runUntil([] { return table().getPot() > 0; }, 30));
+    run(1.75F);
+    saveScreen("lieng-deal" + suffix);
+    ASSERT_TRUE(waitForTurn());
+    run(0.5F);
+    saveScreen("lieng-turn" + suffix);
+    tapPicture(kRaise);
+    slideToStop(2);
+    saveScreen("lieng-raise" + suffix);
+    tapPicture(kConfirm);
+    EXPECT_EQ(sandbox().payloads(static_cast<int>(LiengCommand::PlayerAction)).back(), group(Int(3), Int(2)).bytes);
+
+    // Calling whatever the bots raise, to the showdown.
+    while (!findPicture(kWin) && room().gamesFinished() == 0) {
+      ASSERT_TRUE(runUntil([this] { return isOwnTurn() || findPicture(kWin) || room().gamesFinished() > 0; }, 60));
+      if (isOwnTurn()) makeMove(Move::Call);
+      runFrame();
+    }
+    run(0.6F);
+    saveScreen("lieng-result" + suffix);
+    EXPECT_EQ(findPicture("hold_1.png") != nullptr, true) << "the winner's hand, three of a kind";
+    ASSERT_TRUE(runUntil([this] { return room().gamesFinished() == 1; }, 20));
+    expectLedger();
+  }
+
   int games_ = 0;
 };
 
-TEST_F(LiengGame, ShowsEveryPhase) {
-  sit({.bots = 2, .deal = kAces});
-  ASSERT_TRUE(runUntil([] { return table().getPot() > 0; }, 30));
-  run(1.75F);
-  saveScreen("lieng-deal");
-  ASSERT_TRUE(waitForTurn());
-  run(0.5F);
-  saveScreen("lieng-turn");
-  tapPicture(kRaise);
-  slideToStop(2);
-  saveScreen("lieng-raise");
-  tapPicture(kConfirm);
-  EXPECT_EQ(sandbox().payloads(static_cast<int>(LiengCommand::PlayerAction)).back(), group(Int(3), Int(2)).bytes);
+struct LiengTallGame : LiengGame {
+  LiengTallGame() : LiengGame({1280, 960}) {}
+};
 
-  ASSERT_TRUE(runUntil([this] { return findPicture(kWin) != nullptr || room().gamesFinished() > 0; }, 90) ||
-              playGame());
-  while (!findPicture(kWin) && room().gamesFinished() == 0) {
-    if (isOwnTurn()) makeMove(Move::Call);
-    runFrame();
-  }
-  run(0.6F);
-  saveScreen("lieng-result");
-  EXPECT_EQ(findPicture("hold_1.png") != nullptr, true) << "the winner's hand, three of a kind";
-  ASSERT_TRUE(runUntil([this] { return room().gamesFinished() == 1; }, 20));
-  expectLedger();
-}
+TEST_F(LiengGame, ShowsEveryPhase) { playForPictures(""); }
+
+TEST_F(LiengTallGame, ShowsEveryPhase) { playForPictures("-tall"); }
 
 TEST_F(LiengGame, GoldFollowsTheLedgerGameAfterGame) {
   sit({.seat = 2});
