@@ -3,6 +3,7 @@
 
 #include <compare>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "games/table/rules/Card.h"
@@ -20,7 +21,9 @@ struct LiengRank {
   std::vector<int> order;
   int suit = 0;
 
-  auto operator<=>(const LiengRank&) const = default;
+  auto operator<=>(const LiengRank& other) const {
+    return std::tie(kind, points, order, suit) <=> std::tie(other.kind, other.points, other.order, other.suit);
+  }
 };
 
 LiengRank rankLiengHand(std::span<const Card> hand);

@@ -184,7 +184,8 @@ class LiengReferee : public Referee {
   void showDown() {
     phase_ = Phase::Showdown;
     const std::vector<int> seats = contenders();
-    winner_ = *std::ranges::max_element(seats, {}, [this](int seat) { return rankLiengHand(hands_[seat]); });
+    winner_ = *std::ranges::max_element(
+        seats, [this](int a, int b) { return rankLiengHand(hands_[a]) < rankLiengHand(hands_[b]); });
     if (seats.size() > 1) {
       Message shown(Command::EndCards);
       shown.list(seats, [this](Message& out, int seat) { writeCards(out.int32(seat), hands_[seat], true); });

@@ -15,6 +15,13 @@ std::vector<MaybeCard> convertHand(const Cards& cards, Convert convert) {
 
 }  // namespace
 
+std::vector<Gold> getRaiseAmounts(Gold tableBet) {
+  std::vector<Gold> amounts;
+  amounts.reserve(kLiengRaiseStops.size());
+  for (const int times : kLiengRaiseStops) amounts.push_back(multiplyGold(tableBet, times));
+  return amounts;
+}
+
 std::optional<LiengHandPoint> toHandPoint(int point) {
   return point >= 1 && point <= kLiengHandPointCount ? std::optional(static_cast<LiengHandPoint>(point)) : std::nullopt;
 }

@@ -12,6 +12,8 @@ inline constexpr int kLiengHandSize = 3;
 // The raise of each stop of the slider, in table bets. The x20 button raises by the next.
 inline constexpr std::array<int, 4> kLiengRaiseStops{1, 2, 5, 10};
 
+// The amounts of the four stops.
+std::vector<Gold> getRaiseAmounts(Gold tableBet);
 // A hand point with a picture, or nothing.
 std::optional<LiengHandPoint> toHandPoint(int point);
 // No more than a hand's cards; those out of range lie face down.

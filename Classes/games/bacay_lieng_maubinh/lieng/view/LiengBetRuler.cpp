@@ -15,9 +15,7 @@ LiengBetRuler::LiengBetRuler(LiengController& controller, Callback onConfirm)
     : BetRuler({.caption = ConfigLoader::CFS("l_m1"), .confirmScale = kConfirmScale, .touchPriority = kTouchPriority}),
       controller_(controller),
       onConfirm_(std::move(onConfirm)) {
-  std::vector<Gold> bets;
-  for (const int times : kLiengRaiseStops) bets.push_back(multiplyGold(controller.getTableBet(), times));
-  setBets(std::move(bets));
+  setBets(getRaiseAmounts(controller.getTableBet()));
   confirmed.connect(this, &LiengBetRuler::onConfirmBtnClicked);
 }
 

@@ -42,9 +42,7 @@ LiengToPopup::LiengToPopup(Gold tableBet, RaiseCallback onRaise) : onRaise_(std:
                                    .amountOffset = {-8, 2},
                                    .fontSize = 40,
                                    .snaps = true});
-  std::vector<Gold> amounts;
-  for (const int times : kLiengRaiseStops) amounts.push_back(multiplyGold(tableBet, times));
-  slider_->setSteps(std::move(amounts));
+  slider_->setSteps(getRaiseAmounts(tableBet));
   slider_->setTouchPriority(kTouchPriority - 1);
   panel_->addAt(slider_, anchor::kBottom, {kPanelSize.width / 2, confirm->getBoundingBox().top() + 64});
 

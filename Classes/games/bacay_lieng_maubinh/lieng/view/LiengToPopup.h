@@ -16,7 +16,7 @@ class LiengToPopup : public Layer {
   // `onRaise` gets the stop, 0..3, once the popup has been taken away.
   using RaiseCallback = std::function<void(int stop)>;
   static Ref<LiengToPopup> create(Gold tableBet, RaiseCallback onRaise) {
-    return make<LiengToPopup>(tableBet, onRaise);
+    return make<LiengToPopup>(tableBet, std::move(onRaise));
   }
   LiengToPopup(Gold tableBet, RaiseCallback onRaise);
 
