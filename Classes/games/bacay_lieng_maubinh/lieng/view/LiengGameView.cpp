@@ -314,7 +314,8 @@ void LiengGameView::layCards(LiengDeck& seat, const std::vector<MaybeCard>& card
 }
 
 void LiengGameView::restoreGame(const std::vector<LiengSeatSnapshot>& seats, Gold pot, bool isOver) {
-  potSprite_->setVisible(true);
+  // Between games nobody plays, and there is no pot to show.
+  potSprite_->setVisible(!seats.empty());
   for (const auto& snapshot : seats) {
     const auto seat = getPlayerByChair(snapshot.chair);
     if (!seat) continue;
