@@ -57,15 +57,6 @@ Vec2 getSeatOrigin(int position, Size size) {
 
 bool isOnRight(int position) { return position == 1 || position == 2; }
 
-// A word that springs up to its height.
-void popUp(Node& word) {
-  const auto growTo = [scale = word.getScaleXY()](float seconds, float factor) {
-    return scaleTo(seconds, Vec2{scale.x, scale.y * factor});
-  };
-  word.setScaleY(0.1F);
-  word.runAction(sequence(growTo(0.25F, 1.2F), growTo(0.1F, 0.8F), growTo(0.1F, 1.1F), growTo(0.05F, 1)));
-}
-
 }  // namespace
 
 Ref<CardSprite> LiengCard::create(MaybeCard card) {
@@ -200,7 +191,7 @@ void LiengDeck::setPlayerState(LiengAction action) {
     statePicture_->setPicture(action == LiengAction::Fold ? art::kFolded : art::kCalled);
     statePicture_->setScale(1);
     statePicture_->setVisible(true);
-    popUp(*statePicture_);
+    effectPopUp(*statePicture_);
   } else {
     statePicture_->setVisible(false);
   }
@@ -216,7 +207,7 @@ void LiengDeck::showResult(const LiengSeatResult& result) {
     holdPicture_->setPicture(fmt::format(art::kHold, static_cast<int>(*result.point)));
     holdPicture_->setScale(1);
     holdPicture_->setVisible(true);
-    popUp(*holdPicture_);
+    effectPopUp(*holdPicture_);
   }
   setWinLostSprite(result.isWinner, true);
 }
