@@ -164,6 +164,8 @@ TEST_F(LiengGame, AFoldTurnsThePlayersCardsDownAndLosesTheAnte) {
   makeMove(Move::Fold);
   ASSERT_TRUE(runUntil([] { return !ownSeat()->getCards().front()->isFaceUp(); }, 3));
   EXPECT_TRUE(findPicture("text_upbau.png"));
+  run(0.5F);
+  saveScreen("lieng-fold");
   ASSERT_TRUE(playGame());
   EXPECT_LE(room().gold(room().seatOf(UserVO::userId)), before);
   expectLedger();
