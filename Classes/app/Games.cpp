@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 #include "com/security/network/GameId.h"
 #include "games/bacay_lieng_maubinh/bacay/SocketListenerBaCay.h"
+#include "games/bacay_lieng_maubinh/lieng/SocketListenerLieng.h"
 #include "games/bacay_lieng_maubinh/maubinh/SocketListenerMB.h"
 #include "games/tienlen_sam/shedding/SheddingListener.h"
 #include "games/xocdia_taixiu/xocdia/SocketListenerXocDia.h"
@@ -13,11 +14,6 @@ template <class Listener>
 Ref<ClientListener> listenWith() {
   return make<Listener>();
 }
-
-// For a game that has its lobby but no table yet.
-class LobbyOnly : public ClientListener {
-  void onReceived(const CPacket&) override {}
-};
 
 }  // namespace
 
@@ -52,7 +48,7 @@ void fillGameCatalogue() {
        .icon = "contentUI/common/login/game_lieng.png",
        .titleKey = "c_m39",
        .developerPort = 687,
-       .createListener = listenWith<LobbyOnly>},
+       .createListener = listenWith<SocketListenerLieng>},
       {.id = game_id::kPhom, .icon = "contentUI/common/login/game_tala.png", .titleKey = "c_m37"},
       {.id = game_id::kTienLenTT,
        .icon = "contentUI/common/login/game_tltt.png",

@@ -27,7 +27,7 @@ Catalogue standardCatalogue() {
       // Ba Cay.
       {.id = game_id::kBaCay, .seats = 6, .betsNeeded = 5, .feePercent = 5, .makeReferee = makeBaCayReferee},
       // Lieng.
-      {.id = game_id::kLieng, .dialect = Dialect::Lieng, .seats = 6, .betsNeeded = 10, .makeReferee = nullptr},
+      {.id = game_id::kLieng, .dialect = Dialect::Lieng, .seats = 6, .betsNeeded = 20, .makeReferee = makeLiengReferee},
       // Mau Binh.
       {.id = game_id::kMauBinh, .seats = 4, .betsNeeded = 20, .feePercent = 5, .makeReferee = makeMauBinhReferee},
       // Xoc Dia.

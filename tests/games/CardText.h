@@ -16,13 +16,14 @@ namespace cardhall::test {
 
 class CardText {
  public:
-  // `ranks` has the letter of each rank index, since every game numbers its deck in its own way.
-  constexpr explicit CardText(std::string_view ranks) : ranks_(ranks) {}
+  // `ranks` has the letter of each rank index, and `suits` of each suit index, since every game numbers its deck in its
+  // own way.
+  constexpr explicit CardText(std::string_view ranks, std::string_view suits = "scdh") : ranks_(ranks), suits_(suits) {}
 
   std::vector<Card> operator()(std::string_view text) const {
     std::vector<Card> cards;
     for (std::size_t i = 0; i < text.size(); i += 3) {
-      cards.push_back(Card::of(indexOf(text.at(i), ranks_), indexOf(text.at(i + 1), kSuits)));
+      cards.push_back(Card::of(indexOf(text.at(i), ranks_), indexOf(text.at(i + 1), suits_)));
     }
     return cards;
   }
@@ -32,14 +33,12 @@ class CardText {
     for (Card card : cards) {
       if (!text.empty()) text += ' ';
       text += ranks_[static_cast<std::size_t>(card.rankIndex())];
-      text += kSuits[static_cast<std::size_t>(card.suitIndex())];
+      text += suits_[static_cast<std::size_t>(card.suitIndex())];
     }
     return text;
   }
 
  private:
-  static constexpr std::string_view kSuits = "scdh";
-
   static int indexOf(char letter, std::string_view letters) {
     const std::size_t index = letters.find(letter);
     if (index == std::string_view::npos) throw std::invalid_argument("not a card");
@@ -47,6 +46,7 @@ class CardText {
   }
 
   std::string_view ranks_;
+  std::string_view suits_;
 };
 
 // Different cards, in any order, from the ids `firstId` and up. A short deck is rich in combinations.

@@ -10,16 +10,30 @@ namespace art {
 constexpr char kWatchingMark[] = "contentUI/contentBINH/v2/mb_dangxem.png";
 }
 
+namespace {
+
+// From a tenth of its size along one axis, past its size and back.
+void spring(Node& node, bool isAcross) {
+  const auto stretchTo = [scale = node.getScaleXY(), isAcross](float seconds, float factor) {
+    return scaleTo(seconds, isAcross ? Vec2{scale.x * factor, scale.y} : Vec2{scale.x, scale.y * factor});
+  };
+  if (isAcross) {
+    node.setScaleX(0.1F);
+  } else {
+    node.setScaleY(0.1F);
+  }
+  node.runAction(sequence(stretchTo(0.25F, 1.2F), stretchTo(0.1F, 0.8F), stretchTo(0.1F, 1.1F), stretchTo(0.05F, 1)));
+}
+
+}  // namespace
+
 void effectWinSpr(Node& word, Node& plate) {
   plate.setOpacity(0);
   plate.runAction(fadeIn(0.5F));
-
-  const auto widenTo = [scale = word.getScaleXY()](float seconds, float factor) {
-    return scaleTo(seconds, Vec2{scale.x * factor, scale.y});
-  };
-  word.setScaleX(0.1F);
-  word.runAction(sequence(widenTo(0.25F, 1.2F), widenTo(0.1F, 0.8F), widenTo(0.1F, 1.1F), widenTo(0.05F, 1)));
+  spring(word, true);
 }
+
+void effectPopUp(Node& word) { spring(word, false); }
 
 Ref<Node> createWatchingMark() {
   auto mark = Sprite::create(art::kWatchingMark);

@@ -7,6 +7,8 @@ namespace cardhall {
 
 // For the word of a win or of a loss: it springs to its width while its plate fades in.
 void effectWinSpr(Node& word, Node& plate);
+// For a word or picture that a seat shows for a moment: it springs up to its height.
+void effectPopUp(Node& word);
 
 // The note on the player's own seat while they only watch, with its blinking dots.
 Ref<Node> createWatchingMark();

@@ -1,0 +1,323 @@
+// The Lieng table against hand-written packets.
+#include <gmock/gmock.h>
+
+#include "games/bacay_lieng_maubinh/lieng/SocketListenerLieng.h"
+#include "games/bacay_lieng_maubinh/lieng/view/LiengBetRuler.h"
+#include "games/bacay_lieng_maubinh/lieng/view/LiengToPopup.h"
+#include "tests/games/lieng/LiengScript.h"
+#include "tests/support/TableDriver.h"
+#include "ui/widgets/NumberLabelUtil.h"
+
+namespace cardhall::test::lieng {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr char kFold[] = "skipbtn.png";
+constexpr char kRaise[] = "tobtn.png";
+constexpr char kRaiseTwenty[] = "tox20.png";
+constexpr char kCall[] = "followbtn.png";
+constexpr char kConfirm[] = "confirmbtn.png";
+
+class LiengTable : public ::testing::Test, public TableDriver {
+ protected:
+  LiengTable() : TableDriver(game_id::kLieng, makeListener<SocketListenerLieng>) {}
+
+  static LiengGameView& table() { return *SocketListenerLieng::gameView(); }
+  static LiengDeck* seat(int chair) { return table().getPlayerByChair(chair).get(); }
+  static Gold chips(int chair) { return seat(chair)->getProfile().getChip(); }
+
+  // Three players, of whom the first two play.
+  void startGame() {
+    join(seated());
+    receive(dealt(strongHand(), {true, true, false, false, false, false}));
+    run(3);
+    takePackets();
+  }
+
+  std::vector<std::string> buttonsShown() const {
+    std::vector<std::string> shown;
+    for (const char* button : {kFold, kRaise, kRaiseTwenty, kCall}) {
+      if (findPicture(button)) shown.emplace_back(button);
+    }
+    return shown;
+  }
+
+  // Moves the thumb to `value` of the slider's 0..3 and lets go `aside` from the track.
+  void slideTo(float value, float aside) {
+    const auto popup = find<LiengToPopup>();
+    ASSERT_TRUE(popup);
+    const SteppedSlider& slider = popup->getSlider();
+    const Vec2 from = slider.getThumb()->getWorldBox().center();
+    const float height = slider.getWorldBox().size.height;
+    const Vec2 to{from.x, slider.getWorldBox().origin.y + height * value / 3};
+    press(from);
+    moveTo(to);
+    moveTo(to + Vec2{aside, 0});
+    release(to + Vec2{aside, 0});
+    runFrame();
+  }
+
+  // The tag on the thumb holds the amount.
+  std::string amountOnThumb() const {
+    const auto popup = find<LiengToPopup>();
+    for (const auto& tag : popup->getSlider().getThumb()->getChildren()) {
+      for (const auto& child : tag->getChildren()) {
+        if (const auto label = std::dynamic_pointer_cast<Label>(child)) return label->getString();
+      }
+    }
+    return "";
+  }
+
+  std::vector<int> chairsShowing(std::string_view picture) const {
+    std::vector<int> chairs;
+    for (const auto& found : findPictures(picture)) {
+      for (const Node* node = found.get(); node; node = node->getParent()) {
+        if (const auto* owner = dynamic_cast<const SeatView*>(node)) chairs.push_back(owner->getChair());
+      }
+    }
+    return chairs;
+  }
+};
+
+TEST_F(LiengTable, SpeaksTheServersBytes) {
+  startGame();
+  // Chair 0's turn, with fold and call, then the x20 raise and an extra flag that counts for nothing.
+  receiveFrame(
+      hex("80 00 22 01 0B D0 00  00 00 00 00  00 00 00 0A  00 05 00 00 00 01 00 00 00 00 00 00 00 00 "
+          "00 00 00 01 00 00 00 01"));
+  EXPECT_THAT(buttonsShown(), ElementsAre(kFold, kCall));
+  tapPicture(kCall);
+  EXPECT_THAT(toHex(takeBytes()), ::testing::EndsWith("00 0B 01 0B CB 00 00 00 02 00 00 00 00"));
+
+  // Chair 1 raises by 500.
+  receiveFrame(hex("80 00 14 01 0B CB 00  00 00 00 01  00 00 00 03  00 00 00 00 00 00 01 F4"));
+  EXPECT_EQ(chips(1), 10'000 - kBet - 500);
+  EXPECT_EQ(table().getPot(), 2 * kBet + 500);
+}
+
+TEST_F(LiengTable, ShowsExactlyTheButtonsThatTheServerAllows) {
+  startGame();
+  const std::vector<std::pair<std::vector<int>, std::vector<std::string>>> cases{
+      {{1, 1, 1, 1}, {kFold, kRaise, kRaiseTwenty, kCall}},
+      {{1, 0, 0, 1, 1, 1}, {kFold, kCall}},
+      {{0, 2, 1}, {kRaiseTwenty}},
+      {{}, {}},
+  };
+  for (const auto& [flags, shown] : cases) {
+    receive(serverPacket(LiengCommand::ChangeTurn, Int(0), Int(10), list<Int>(flags)));
+    EXPECT_EQ(buttonsShown(), shown) << ::testing::PrintToString(flags);
+  }
+
+  // Another chair's turn leaves them; the echo of the player's own move takes them away.
+  receive(turn(0, {1, 1, 1, 1}));
+  receive(turn(1, {1, 1, 1, 1}));
+  EXPECT_EQ(buttonsShown().size(), 4U);
+  tapPicture(kRaiseTwenty);
+  EXPECT_THAT(takePackets(), ElementsAre(sentAction(LiengAction::Raise, 4)));
+  tapPicture(kFold);
+  EXPECT_THAT(takePackets(), ElementsAre(sentAction(LiengAction::Fold)));
+  receive(action(0, LiengAction::Fold, 0));
+  EXPECT_THAT(buttonsShown(), IsEmpty());
+}
+
+TEST_F(LiengTable, TheRaiseSentIsTheStopThatTheThumbShows) {
+  startGame();
+  // Where the thumb is let go, beside the track or on it, and the stop that counts; halves go down.
+  const std::vector<std::tuple<float, float, int, std::string>> cases{
+      {1.8F, 200, 2, "500"}, {1.8F, 0, 2, "500"}, {1.5F, 0, 1, "200"}, {2.7F, -300, 3, "1K"}, {0.2F, 0, 0, "100"}};
+  for (const auto& [value, aside, stop, amount] : cases) {
+    receive(turn(0, {1, 1, 1, 1}));
+    tapPicture(kRaise);
+    ASSERT_TRUE(find<LiengToPopup>());
+    slideTo(value, aside);
+    ASSERT_TRUE(find<LiengToPopup>()) << "a drag does not close it";
+    EXPECT_EQ(amountOnThumb(), amount) << value;
+    tapPicture(kConfirm);
+    EXPECT_THAT(takePackets(), ElementsAre(sentAction(LiengAction::Raise, stop))) << value;
+    EXPECT_FALSE(find<LiengToPopup>());
+    EXPECT_THAT(buttonsShown(), IsEmpty());
+  }
+}
+
+TEST_F(LiengTable, TheRaisePanelClosesOnATapOutsideItWithoutARaise) {
+  startGame();
+  receive(turn(0, {1, 1, 1, 1}));
+  tapPicture(kRaise);
+  tap(Vec2{1100, 500});
+  EXPECT_TRUE(find<LiengToPopup>()) << "inside the panel";
+  tap(Vec2{300, 400});
+  EXPECT_FALSE(find<LiengToPopup>());
+  EXPECT_THAT(takePackets(), IsEmpty());
+  EXPECT_EQ(buttonsShown().size(), 4U);
+}
+
+// Nothing opens the older ruler, but it raises by the step that it shows.
+TEST_F(LiengTable, TheAllInRulerRaisesByTheStepShown) {
+  startGame();
+  int confirmed = 0;
+  const auto ruler = table().addChild(make<LiengBetRuler>(table().getController(), [&] { ++confirmed; }), 2000);
+  ruler->gotoIdx(3);
+  EXPECT_TRUE(showsText("Tất tay"));
+  EXPECT_TRUE(showsText("1K"));
+  tapPicture("button_xacnhan.png");
+  EXPECT_THAT(takePackets(), ElementsAre(sentAction(LiengAction::Raise, 3)));
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_FALSE(ruler->getParent());
+}
+
+TEST_F(LiengTable, OnlyTheFlaggedChairsAreDealtAndCharged) {
+  join(seated({1, 1, 1, 0, 0, 0}));
+  receive(dealt(strongHand(), {true, true, true, false, false, false}));
+  run(3);
+  receive(LiengCommand::Summary, list<Long>({10'200, 9'900, 9'900}));
+  // Chair 2 sits the next one out, which the server says without ending the last.
+  receive(dealt(strongHand(), {true, true, false, false, false, false}));
+  run(3);
+  EXPECT_EQ(seat(0)->getCards().size(), 3U);
+  EXPECT_EQ(seat(1)->getCards().size(), 3U);
+  EXPECT_THAT(seat(2)->getCards(), IsEmpty());
+  EXPECT_EQ(chips(2), 9'900);
+  EXPECT_EQ(chips(0), 10'200 - kBet);
+  EXPECT_EQ(table().getPot(), 2 * kBet);
+  EXPECT_TRUE(seat(0)->getCards().front()->isFaceUp());
+  EXPECT_FALSE(seat(1)->getCards().front()->isFaceUp());
+  saveScreen("lieng-dealt");
+
+  // Seated afresh, nobody keeps cards from before.
+  join(seated({1, 0, 0, 1, 0, 0}));
+  EXPECT_THAT(seat(0)->getCards(), IsEmpty());
+  EXPECT_EQ(seat(1), nullptr);
+  EXPECT_EQ(table().getPot(), 0);
+}
+
+TEST_F(LiengTable, TheOwnersMarkMovesAndANewOccupantInheritsNothing) {
+  startGame();
+  constexpr char kOwnerMark[] = "play_icon_home.png";
+  EXPECT_THAT(chairsShowing(kOwnerMark), ElementsAre(1));
+  receive(TableCommand::UpdateOwnerRoom, Byte(2));
+  EXPECT_THAT(chairsShowing(kOwnerMark), ElementsAre(2));
+
+  receive(TableCommand::UserExitRoom, Byte(2));
+  receive(TableCommand::NewUserJoin, Int(77), String(""), String("Mới"), Long(500), Long(0), Int(0), Int(0), Byte(2),
+          Int(1), String(""), Byte(0));
+  EXPECT_THAT(chairsShowing(kOwnerMark), IsEmpty());
+  EXPECT_THAT(seat(2)->getCards(), IsEmpty());
+  EXPECT_EQ(seat(2)->getBet(), 0);
+  // Sitting down during a game is watching it.
+  EXPECT_EQ(table().getSeating().getStatus(2), SeatStatus::Watching);
+  receive(TableCommand::UserExitRoom, Byte(6));
+  EXPECT_TRUE(seat(2));
+}
+
+TEST_F(LiengTable, CardsOutOfRangeLieFaceDownAndAShowdownReplacesOnlyHeldCards) {
+  join(seated());
+  receive(dealt(cards({card(0, 1), card(14, 2), card(13, 5)}), {true, true, true, false, false, false}));
+  run(3);
+  for (const auto& dealt : seat(0)->getCards()) EXPECT_FALSE(dealt->getCard().has_value());
+
+  receive(LiengCommand::EndCards,
+          list<Raw>({group(Int(1), cards({card(13, 4), card(12, 4), card(11, 4), card(10, 4), card(9, 4)})),
+                     group(Int(2), cards({card(2, 3), card(3, 0)})), group(Int(1), cards({card(2, 2)})),
+                     group(Int(9), cards({card(2, 2)})), group(Int(0), cards({card(2, 2)}))}));
+  run(1);
+  ASSERT_EQ(seat(1)->getCards().size(), 3U);
+  EXPECT_EQ(seat(1)->getCards()[0]->getCard(), Card::of(12, 3));
+  EXPECT_EQ(seat(1)->getCards()[2]->getCard(), Card::of(10, 3));
+  EXPECT_TRUE(seat(1)->getCards()[2]->isFaceUp());
+  EXPECT_EQ(seat(2)->getCards()[0]->getCard(), Card::of(1, 2));
+  EXPECT_FALSE(seat(2)->getCards()[1]->getCard().has_value());
+  EXPECT_FALSE(seat(0)->getCards()[0]->getCard().has_value()) << "the player's own cards are not turned";
+}
+
+TEST_F(LiengTable, TheResultShowsTheWinnersHandAndTheMoneyFollows) {
+  startGame();
+  receive(action(0, LiengAction::Call, 0));
+  receive(action(1, LiengAction::Raise, 200));
+  receive(action(0, LiengAction::Call, 200));
+  EXPECT_EQ(table().getPot(), 600);
+  receive(LiengCommand::EndCards, list<Raw>({group(Int(1), cards({card(5, 1), card(6, 2), card(9, 3)}))}));
+  takeSounds();
+  receive(LiengCommand::ResultPoint, Int(0),
+          list<Raw>({group(Int(0), Int(1)), group(Int(1), Int(4)), group(Int(5), Int(2))}));
+  EXPECT_THAT(takeSounds(), ::testing::Contains("d17.mp3"));
+  run(0.6F);
+  EXPECT_TRUE(findPicture("hold_1.png"));
+  EXPECT_TRUE(findPicture("thang.png"));
+  EXPECT_TRUE(findPicture("thua.png"));
+  receive(LiengCommand::Summary, list<Long>({10'300, 9'700, 10'000}));
+  run(1.3F);
+  EXPECT_EQ(chips(0), 10'300);
+  EXPECT_EQ(chips(1), 9'700);
+  EXPECT_EQ(table().getPot(), 0);
+  saveScreen("lieng-result-script");
+}
+
+// A loss sounds only after a call: who folds or raises last hears nothing.
+TEST_F(LiengTable, TheResultSoundsFollowThePlayersLastMove) {
+  const std::vector<std::tuple<LiengAction, int, std::vector<std::string>>> cases{{LiengAction::Call, 0, {"d17.mp3"}},
+                                                                                  {LiengAction::Call, 1, {"d23.mp3"}},
+                                                                                  {LiengAction::Raise, 1, {}},
+                                                                                  {LiengAction::Fold, 1, {}}};
+  startGame();
+  for (const auto& [move, winner, sounds] : cases) {
+    receive(action(0, move, 0));
+    takeSounds();
+    receive(LiengCommand::ResultPoint, Int(winner), list<Raw>({group(Int(0), Int(4)), group(Int(1), Int(4))}));
+    std::vector<std::string> heard = takeSounds();
+    std::erase_if(heard, [](const std::string& sound) { return sound != "d17.mp3" && sound != "d23.mp3"; });
+    EXPECT_EQ(heard, sounds) << static_cast<int>(move) << " " << winner;
+  }
+}
+
+TEST_F(LiengTable, ASnapshotRebuildsTheGameAndARefusalLeaves) {
+  join(snapshot(0));
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::TableRebuilt)));
+  EXPECT_EQ(table().getPot(), 400);
+  EXPECT_EQ(seat(0)->getCards()[1]->getCard(), Card::of(0, 3));
+  EXPECT_TRUE(seat(0)->getCards()[1]->isFaceUp());
+  EXPECT_EQ(seat(1)->getCards().size(), 3U);
+  EXPECT_EQ(seat(0)->getBet(), 300);
+  EXPECT_THAT(seat(2)->getCards(), IsEmpty());
+  EXPECT_TRUE(table().getController().isPlaying());
+
+  receive(snapshot(3));
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
+}
+
+TEST_F(LiengTable, AWatcherAsksForTheGameAndSeesIt) {
+  join(seated({3, 3, 5, 0, 0, 0}, 2));
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::RequestViewInfo)));
+  receive(viewInfo());
+  run(1);
+  EXPECT_EQ(table().getPot(), 400);
+  EXPECT_EQ(seat(1)->getCards().size(), 3U);
+  EXPECT_TRUE(seat(1)->getCards()[0]->isFaceUp());
+  EXPECT_FALSE(seat(0)->getCards()[0]->isFaceUp());
+  EXPECT_TRUE(findPicture("thang.png"));
+  EXPECT_TRUE(findPicture("text_upbau.png"));
+  EXPECT_TRUE(findPicture("mb_dangxem.png"));
+}
+
+TEST_F(LiengTable, LeavingDuringAGameWaitsForItsEnd) {
+  startGame();
+  pressBack();
+  EXPECT_TRUE(showsText("Bạn sẽ rời bàn khi ván này kết thúc."));
+  EXPECT_THAT(takePackets(), IsEmpty());
+  receive(TableCommand::GameEnd);
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
+}
+
+TEST_F(LiengTable, OnlyTheNamedPlayerMayStartAtOnce) {
+  join(seated());
+  receive(countdown(5, 1));
+  EXPECT_FALSE(table().getController().canStart());
+  receive(countdown(5, 0));
+  EXPECT_TRUE(table().getController().canStart());
+  run(1);
+  saveScreen("lieng-waiting");
+}
+
+}  // namespace
+}  // namespace cardhall::test::lieng
