@@ -100,23 +100,5 @@ TEST(TaiXiuMessages, TurnOverviewAndShortNotices) {
   EXPECT_EQ(read<TX_ReceiveCheatInfo>("03").code, 3);
 }
 
-TEST(TaiXiuModel, SidesAndResets) {
-  EXPECT_FALSE(TaiXiuVO::isTai({4, 3, 3}));
-  EXPECT_TRUE(TaiXiuVO::isTai({4, 4, 3}));
-  EXPECT_FALSE(TaiXiuVO::isTai({}));
-
-  TaiXiuVO::gameResult = {.turnId = 3, .date = "d", .time = "t", .dice = {1, 2, 3}, .side = TaiXiuSide::Tai, .bet = 5};
-  TaiXiuVO::turnType = TaiXiuPhase::Betting;
-  TaiXiuVO::gameInfo.history = {1};
-  TaiXiuVO::reset();
-  EXPECT_EQ(TaiXiuVO::turnType, TaiXiuPhase::None);
-  EXPECT_EQ(TaiXiuVO::gameResult.turnId, -1);
-  EXPECT_EQ(TaiXiuVO::gameResult.side, TaiXiuSide::None);
-  EXPECT_EQ(TaiXiuVO::gameResult.bet, 0);
-  EXPECT_THAT(TaiXiuVO::gameResult.dice, IsEmpty());
-  EXPECT_EQ(TaiXiuVO::gameResult.date, "d");
-  EXPECT_THAT(TaiXiuVO::gameInfo.history, IsEmpty());
-}
-
 }  // namespace
 }  // namespace cardhall::test

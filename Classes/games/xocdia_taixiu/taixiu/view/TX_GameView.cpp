@@ -184,8 +184,10 @@ void TX_GameView::updateView(const st_TX_GameInfo& info, const std::vector<int>&
     }
   }
   if (info.ownBets.size() == kSides && !isResultPending) {
-    taiBox_->updateValue(0);
-    xiuBox_->updateValue(0);
+    // What the player is typing stays: the next notice would otherwise lose it before OK.
+    for (const auto& box : {taiBox_, xiuBox_}) {
+      if (!box->isOpen()) box->updateValue(0);
+    }
     taiOwnBet_->setNumber(info.ownBets[0]);
     xiuOwnBet_->setNumber(info.ownBets[1]);
   }
