@@ -134,8 +134,9 @@ void TaiXiu::settle() {
     account->add(outcome.refund + (outcome.side == winner ? 2 * matched : 0));
     hall_.announceGold(*account);
     std::deque<Outcome>& history = histories_[account->id];
-    history.push_front(outcome);
-    if (history.size() > kHistoryKept) history.pop_back();
+    // Oldest first: the client lists them from the bottom up.
+    history.push_back(outcome);
+    if (history.size() > kHistoryKept) history.pop_front();
   }
   results_.push_back(winner);
   if (results_.size() > kResultsKept) results_.pop_front();

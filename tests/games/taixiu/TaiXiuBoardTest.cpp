@@ -44,7 +44,7 @@ class TaiXiuBoard : public testing::Test, public AppDriver {
     run(1);
     openBoard();
     receiveMiniGameNotice(serverPacket(TaiXiuCommand::Turn, Int(30), Int(1)));
-    UserVO::gold = gold;
+    setGold(gold);
     TX_EditBox& box = board()->betBox(TaiXiuSide::Tai);
     tap(box);
     EXPECT_TRUE(box.isOpen());
@@ -63,6 +63,12 @@ class TaiXiuBoard : public testing::Test, public AppDriver {
     }
   }
 
+  // The sandbox's notices carry the player's gold.
+  void setGold(Gold gold) {
+    sandbox().setGold(UserVO::userId, gold);
+    UserVO::gold = gold;
+  }
+
   bool showsNotEnoughGold() const { return showsText(textOf("t_m2")); }
 };
 
@@ -71,6 +77,13 @@ TEST_F(TaiXiuBoard, ChipsStopAtTheGold) {
   press({"1K", "5K"});
   EXPECT_EQ(box.getAmount(), 1'000);
   EXPECT_TRUE(showsNotEnoughGold());
+
+  // However rich the player, a bet has 32 bits on the wire.
+  setGold(100'000'000'000);
+  tapPicture(kOtherNumber);
+  tapPicture(kQuickChips);
+  for (int chip = 0; chip < 215; ++chip) press({"10M"});
+  EXPECT_EQ(box.getAmount(), 2'140'000'000);
 }
 
 TEST_F(TaiXiuBoard, TheNumberPadTypesDeletesAndStops) {
@@ -90,7 +103,7 @@ TEST_F(TaiXiuBoard, TheNumberPadTypesDeletesAndStops) {
     EXPECT_EQ(showsNotEnoughGold(), isRefused);
   }
 
-  UserVO::gold = 100'000'000'000;
+  setGold(100'000'000'000);
   tapPicture(kQuickChips);
   tapPicture(kOtherNumber);
   EXPECT_EQ(box.getAmount(), 0) << "a change of mode starts again";
