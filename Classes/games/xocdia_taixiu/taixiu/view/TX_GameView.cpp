@@ -80,14 +80,27 @@ TX_GameView::TX_GameView()
       countdown_(CountDownEffect::create()) {
   controller_.setGameView(MiniGameController::kTaiXiu, this);
   blockTouches(priority::kMiniGameBoard);
-  const int inside = priority::kMiniGameBoard - 1;
   const Size window = winSize();
-
   board_ = addAt(Sprite::create(art::kBoard), anchor::kTop, {window.width / 2, window.height - kTopMargin});
+  rollLabel_ =
+      board_->addAt(LabelUtil::createLabelUtil("", kLabelSize), {board_->getWidth() / 2, board_->getHeight() - 22});
+  buildPlayers();
+  taiBox_ = buildBetBox({kBoxFromSide, board_->getHeight() / 2 - 15}, "t_m58", taiTotal_, taiOwnBet_, 0);
+  xiuBox_ =
+      buildBetBox({board_->getWidth() - kBoxFromSide, board_->getHeight() / 2 - 10}, "t_m59", xiuTotal_, xiuOwnBet_, 5);
+  buildDiceArea();
+  buildButtons();
+
+  TaiXiuVO::gameInfo.clear();
+  TaiXiuVO::gameResult.dice.clear();
+  TaiXiuVO::reset();
+  onShowLoad(true);
+}
+
+// Each side's count of players, with the side's name outside it.
+void TX_GameView::buildPlayers() {
   const float bw = board_->getWidth();
   const float bh = board_->getHeight();
-  rollLabel_ = board_->addAt(LabelUtil::createLabelUtil("", kLabelSize), {bw / 2, bh - 22});
-
   const auto taiPlayers =
       board_->addAt(Sprite::create(art::kPlayers), anchor::kRight, {bw / 2 - kPlayersOffset, bh - kPlayersBelowTop});
   const Vec2 countAt{kCountInBox.x, taiPlayers->getHeight() / 2 + kCountInBox.y};
@@ -101,51 +114,53 @@ TX_GameView::TX_GameView()
   xiuText_ =
       board_->addAt(Sprite::create(art::kXiu), anchor::kLeft,
                     {xiuPlayers->getPosition().x + xiuPlayers->getWidth() + kTextGap, xiuPlayers->getPosition().y});
+}
 
-  const auto makeBox = [&](Vec2 at, std::string_view placeholder, Ref<NumberLabelUtil>& total,
-                           Ref<NumberLabelUtil>& ownBet, float ownBetY) {
-    auto box = board_->addAt(TX_EditBox::create(*this), anchor::kCenter, at, kBoxZ);
-    box->setTouchPriority(inside);
-    box->setPlaceholder(ConfigLoader::CFS(placeholder));
-    const auto caption = Sprite::create(art::kTotal);
-    box->addAt(caption, {caption->getWidth() / 2 + 20, box->getHeight() + caption->getHeight() / 2});
-    const auto makeNumber = [](Color color) {
-      auto number = NumberLabelUtil::create(0, kNumberSize);
-      number->setColor(color);
-      number->setAnimationTime(kCountingSeconds);
-      number->setEnableAnimation(true);
-      number->setMoneyFormat(false);
-      return number;
-    };
-    total =
-        box->addAt(makeNumber(kTotalColor), anchor::kLeft, {box->getWidth() / 2 - 45, caption->getPosition().y + 5});
-    ownBet = box->addAt(makeNumber(color::kWhite), anchor::kTopLeft, {total->getPosition().x, ownBetY});
-    return box;
+// A side's box, with the side's total above it and the player's own bet below.
+Ref<TX_EditBox> TX_GameView::buildBetBox(Vec2 at, std::string_view placeholder, Ref<NumberLabelUtil>& total,
+                                         Ref<NumberLabelUtil>& ownBet, float ownBetY) {
+  auto box = board_->addAt(TX_EditBox::create(*this), anchor::kCenter, at, kBoxZ);
+  box->setTouchPriority(priority::kMiniGameBoard - 1);
+  box->setPlaceholder(ConfigLoader::CFS(placeholder));
+  const auto caption = Sprite::create(art::kTotal);
+  box->addAt(caption, {caption->getWidth() / 2 + 20, box->getHeight() + caption->getHeight() / 2});
+  const auto makeNumber = [](Color color) {
+    auto number = NumberLabelUtil::create(0, kNumberSize);
+    number->setColor(color);
+    number->setAnimationTime(kCountingSeconds);
+    number->setEnableAnimation(true);
+    number->setMoneyFormat(false);
+    return number;
   };
-  taiBox_ = makeBox({kBoxFromSide, bh / 2 - 15}, "t_m58", taiTotal_, taiOwnBet_, 0);
-  xiuBox_ = makeBox({bw - kBoxFromSide, bh / 2 - 10}, "t_m59", xiuTotal_, xiuOwnBet_, 5);
+  total = box->addAt(makeNumber(kTotalColor), anchor::kLeft, {box->getWidth() / 2 - 45, caption->getPosition().y + 5});
+  ownBet = box->addAt(makeNumber(color::kWhite), anchor::kTopLeft, {total->getPosition().x, ownBetY});
+  return box;
+}
 
-  diceArea_ = board_->addAt(Sprite::create(art::kDiceArea), {bw / 2, bh / 2 + 30});
+// The dice, the countdown and the title of the balancing share the middle.
+void TX_GameView::buildDiceArea() {
+  diceArea_ = board_->addAt(Sprite::create(art::kDiceArea), {board_->getWidth() / 2, board_->getHeight() / 2 + 30});
   dices_ = diceArea_->addAt(TX_Dices::create(), diceArea_->getCenter());
   dices_->setVisible(false);
   dices_->setCallBack(guarded(this, &TX_GameView::callActUpdateGold));
   balancingTitle_ = diceArea_->addAt(Sprite::create(art::kBalancing), diceArea_->getCenter());
   balancingTitle_->setVisible(false);
   countdown_->place(anchor::kCenter, diceArea_->getCenter());
+}
 
-  const auto menu = addMenu(*board_, inside);
-  menu->addAt(ButtonUtil::createButtonWithImage(art::kClose, guarded(this, &TX_GameView::onClose)), {bw - 40, bh - 40});
+// The history and guide buttons hang from under the board's lower edge.
+void TX_GameView::buildButtons() {
+  const float bw = board_->getWidth();
+  const int inside = priority::kMiniGameBoard - 1;
+  addMenu(*board_, inside)
+      ->addAt(ButtonUtil::createButtonWithImage(art::kClose, guarded(this, &TX_GameView::onClose)),
+              {bw - 40, board_->getHeight() - 40});
   const auto underMenu = addMenu(*board_, inside, -1);
   historyButton_ =
       underMenu->addAt(ButtonUtil::createButtonWithImage(art::kHistory, guarded(this, &TX_GameView::onHistory)),
                        anchor::kTopRight, {bw / 2, 40});
   guideButton_ = underMenu->addAt(ButtonUtil::createButtonWithImage(art::kGuide, guarded(this, &TX_GameView::onGuide)),
                                   anchor::kTopLeft, {bw / 2, 40});
-
-  TaiXiuVO::gameInfo.clear();
-  TaiXiuVO::gameResult.dice.clear();
-  TaiXiuVO::reset();
-  onShowLoad(true);
 }
 
 TX_GameView::~TX_GameView() { controller_.setGameView(MiniGameController::kTaiXiu, nullptr); }
@@ -217,6 +232,11 @@ void TX_GameView::clearNumbers() {
   xiuBox_->updateValue(0);
   taiCount_->setString("0");
   xiuCount_->setString("0");
+  zeroAmounts();
+}
+
+// At once, without counting down.
+void TX_GameView::zeroAmounts() {
   for (const auto& number : {taiTotal_, xiuTotal_, taiOwnBet_, xiuOwnBet_}) {
     number->setEnableAnimation(false);
     number->setNumber(0);
@@ -236,12 +256,7 @@ void TX_GameView::setTurn(TaiXiuPhase phase, int seconds, bool isWithoutTimer) {
   }
   if (isWithoutTimer) return;
   setTime(seconds);
-  if (phase != TaiXiuPhase::Betting) return;
-  for (const auto& number : {taiTotal_, xiuTotal_, taiOwnBet_, xiuOwnBet_}) {
-    number->setEnableAnimation(false);
-    number->setNumber(0);
-    number->setEnableAnimation(true);
-  }
+  if (phase == TaiXiuPhase::Betting) zeroAmounts();
 }
 
 void TX_GameView::setTime(int seconds) {

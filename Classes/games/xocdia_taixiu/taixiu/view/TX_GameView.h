@@ -42,6 +42,11 @@ class TX_GameView : public BaseMiniGameView, public TX_EditBoxDelegate {
   bool isLoading() const;
 
  private:
+  void buildPlayers();
+  Ref<TX_EditBox> buildBetBox(Vec2 at, std::string_view placeholder, Ref<NumberLabelUtil>& total,
+                              Ref<NumberLabelUtil>& ownBet, float ownBetY);
+  void buildDiceArea();
+  void buildButtons();
   void setHistories(const std::vector<int>& results);
   void onShowLoad(bool isShown);
   void showCanKeoTitle();
@@ -50,6 +55,7 @@ class TX_GameView : public BaseMiniGameView, public TX_EditBoxDelegate {
   void showSideButtons(bool isShown);
   void showStrip(bool isShown);
   void clearNumbers();
+  void zeroAmounts();
   Vec2 ownBetPoint(TaiXiuSide side) const;
   Ref<Node> winnerText() const;
 
