@@ -93,8 +93,12 @@ TEST_F(TaiXiuGame, PlaysOverItsOwnConnectionFromThePicker) {
   run(0.5F);
   EXPECT_EQ(UserVO::gold, before - 15'000);
 
+  ASSERT_TRUE(waitFor(
+      "the balancing", [] { return TaiXiuVO::turnType == TaiXiuPhase::Result; }, 40));
+  run(0.8F);
+  saveScreen("taixiu-balance");
   waitForDice();
-  run(1.5F);
+  run(0.5F);
   saveScreen("taixiu-result");
   EXPECT_EQ(UserVO::gold, sandbox().gold(UserVO::userId));
   EXPECT_NE(UserVO::gold, before - 15'000);
