@@ -19,7 +19,6 @@ namespace cardhall::test {
 namespace {
 
 using testing::Contains;
-using testing::Not;
 
 constexpr char kOkButton[] = "contentTaiXiu/bt_dongy.png";
 constexpr char kOtherNumber[] = "contentTaiXiu/bt_sokhac.png";

@@ -38,6 +38,7 @@ const std::array<std::array<str_Dices, TX_Dices::kFaces>, TX_Dices::kDiceShown> 
 TX_Dices::TX_Dices() {
   roll_ = addAt(Sprite::create(framePicture(kFrames - 1)), anchor::kCenter, {});
   std::vector<std::string> pictures;
+  pictures.reserve(kFrames);
   for (int frame = 0; frame < kFrames; ++frame) pictures.push_back(framePicture(frame));
   auto animation = Animation::create(pictures, kFrameSeconds);
   animation->restoresOriginalFrame = true;

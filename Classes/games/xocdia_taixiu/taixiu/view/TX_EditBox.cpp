@@ -63,19 +63,25 @@ Gold typed(Gold amount, int key) {
   }
 }
 
+// Rows of keys, the first on top, centred across the screen.
+Vec2 keyPosition(int index, int perRow, float spacing) {
+  const int column = index % perRow;
+  const int row = index / perRow;
+  return {static_cast<float>(column + 1) * spacing - spacing / 2 +
+              (winSize().width - spacing * static_cast<float>(perRow)) / 2,
+          kFirstRowY - kRowSpacing * static_cast<float>(row)};
+}
+
 }  // namespace
 
 TX_KeyBoard::TX_KeyBoard(TX_EditBox& box) : box_(box) {
-  const float width = winSize().width;
   chipMenu_ = addMenu(*this);
   for (int chip = 0; chip < static_cast<int>(kChipValues.size()); ++chip) {
     auto item = BetItem::getBetItem(kChipValues[chip], true, guarded(this, [this, chip] { onBetItemSelected(chip); }),
                                     art::kChip);
     item->setTag(chip);
     item->setOpacity(kKeyOpacity);
-    chipMenu_->addAt(item, {static_cast<float>(chip % kChipsPerRow + 1) * kChipSpacing - kChipSpacing / 2 +
-                                (width - kChipSpacing * kChipsPerRow) / 2,
-                            kFirstRowY - kRowSpacing * static_cast<float>(chip / kChipsPerRow)});
+    chipMenu_->addAt(item, keyPosition(chip, kChipsPerRow, kChipSpacing));
   }
   numberMenu_ = addMenu(*this);
   for (int key = 0; key < kKeys; ++key) {
@@ -88,9 +94,7 @@ TX_KeyBoard::TX_KeyBoard(TX_EditBox& box) : box_(box) {
       const std::string caption = key < kZeroKey ? std::to_string(key + 1) : key == kZeroKey ? "0" : "000";
       item->addAt(LabelUtil::createLabelUtil(caption, kFontSize), item->getCenter());
     }
-    numberMenu_->addAt(item, {static_cast<float>(key % kKeysPerRow + 1) * kKeySpacing - kKeySpacing / 2 +
-                                  (width - kKeySpacing * kKeysPerRow) / 2,
-                              kFirstRowY - kRowSpacing * static_cast<float>(key / kKeysPerRow)});
+    numberMenu_->addAt(item, keyPosition(key, kKeysPerRow, kKeySpacing));
   }
   setKeyBoardNumber(true);
 }
