@@ -8,6 +8,7 @@
 #include "games/xocdia_taixiu/taixiu/SocketListenerMiniGame.h"
 #include "games/xocdia_taixiu/taixiu/TaiXiuMessages.h"
 #include "games/xocdia_taixiu/taixiu/view/TX_GameView.h"
+#include "games/xocdia_taixiu/taixiu/view/TX_HistoryPopup.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/AppDriver.h"
 
@@ -194,6 +195,40 @@ TEST_F(TaiXiuBoard, TheBadgeCountsAndShowsTheWinnerOnce) {
   run(8.1F);
   EXPECT_FALSE(findPicture("text_tainho.png"));
   EXPECT_EQ(button().badge().getState(), TaiXiuButton::State::Counting);
+}
+
+// A roll without a bet names no side; the sum of the dice names the winner; a gain has its sign, and a loss is written
+// out in full, as the money format does with every negative amount.
+TEST_F(TaiXiuBoard, HistoryRowsSayWhatHappened) {
+  const struct {
+    st_TX_ResultDetail row;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {{.turnId = 12,
+        .date = "29/12",
+        .time = "07:00",
+        .dice = {3, 2, 3},
+        .side = TaiXiuSide::Xiu,
+        .bet = 5'000,
+        .refund = 1'000,
+        .result = 4'000},
+       {"12", "29/12", "07:00", "(3-2-3)", "5000", "1000", "+4000"}},
+      {{.turnId = 13, .dice = {4, 4, 3}, .side = TaiXiuSide::None}, {"(4-4-3)", "0"}},
+      {{.turnId = 14, .dice = {6, 6, 6}, .side = TaiXiuSide::Xiu, .bet = 200'000, .result = -200'000},
+       {"200K", "-200.000"}},
+  };
+  for (const auto& [row, texts] : cases) {
+    SCOPED_TRACE(row.turnId);
+    const auto item = show(TX_HistoryItem::create({870, 80}));
+    item->setData(row);
+    for (const std::string& text : texts) EXPECT_TRUE(findText(text)) << text;
+    const long sideNames = std::ranges::count_if(findAll<Label>(), [](const auto& label) {
+      return label->getString() == textOf("t_m56") || label->getString() == textOf("t_m57");
+    });
+    EXPECT_EQ(sideNames, row.side == TaiXiuSide::None ? 1 : 2);
+    item->removeFromParent();
+  }
+  EXPECT_TRUE(findText(textOf("t_m56")) == nullptr);
 }
 
 struct TaiXiuOwnConnection : TaiXiuBoard {
