@@ -103,6 +103,8 @@ TEST_F(TaiXiuGame, PlaysOverItsOwnConnectionFromThePicker) {
   EXPECT_NE(UserVO::gold, before - 15'000);
   EXPECT_EQ(TaiXiuVO::gameResult.side, TaiXiuSide::Tai);
 
+  // Until the tip of the win has gone up and away.
+  run(2);
   tapPicture("contentTaiXiu/bt_lichsu.png");
   ASSERT_TRUE(waitFor("the history", [this] { return find<TX_HistoryItem>() != nullptr; }));
   EXPECT_TRUE(showsText(textOf("t_m56")));
