@@ -45,6 +45,7 @@ void ClientApplication::applicationDidFinishLaunching() {
 
   fillGameCatalogue();
   connectScreens();
+  connectMiniGame();
   director.pushScene(LoginView::scene());
 }
 

@@ -7,5 +7,7 @@ namespace cardhall {
 void fillGameCatalogue();
 // What the core services and the tables ask of the dialogs and of the lobby.
 void connectScreens();
+// The floating button and the notices of the mini game, which runs over every connection.
+void connectMiniGame();
 
 }  // namespace cardhall

@@ -13,7 +13,10 @@ inline constexpr int kPreloader = 10000;
 inline constexpr int kMiniGameButton = 10000;
 inline constexpr int kEffect = 10001;
 inline constexpr int kTip = 10001;
+inline constexpr int kMiniGameBoard = 10002;
 inline constexpr int kDialog = 10003;
+// The mini game's wins and refunds, under its refusals.
+inline constexpr int kMoneyTipOverDialog = 10004;
 inline constexpr int kTipOverDialog = 10005;
 
 // In a table's view.
@@ -28,7 +31,10 @@ namespace priority {
 inline constexpr int kDialogButton = -100001;
 inline constexpr int kDialog = -100000;
 inline constexpr int kBusyOverlay = -100000;
+// A mini game's board takes every touch; its popups go before it.
+inline constexpr int kMiniGameBoard = -12000;
 inline constexpr int kChatControl = -10001;
+inline constexpr int kMiniGameButton = -7200;
 inline constexpr int kLoadingCover = -4000;
 inline constexpr int kPopup = -3000;
 inline constexpr int kLobbyBlocker = -2750;

@@ -33,7 +33,7 @@ Catalogue standardCatalogue() {
       // Xoc Dia.
       {.id = game_id::kXocDia, .seats = 9, .betsNeeded = 5, .makeReferee = makeXocDiaReferee},
   };
-  catalogue.makeMiniGame = nullptr;
+  catalogue.makeMiniGame = makeTaiXiu;
   return catalogue;
 }
 

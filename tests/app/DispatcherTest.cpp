@@ -112,7 +112,8 @@ TEST_F(Dispatcher, LeavesTheMiniGameItsLoginItsCommandsAndItsLoss) {
 
   for (const int command : {1, 8499, 8500, 8599, 8600}) receive(command);
   EXPECT_THAT(heard, ElementsAre(1, 8500, 8599));
-  EXPECT_THAT(takePackets(), ElementsAre(sent(LobbyCommand::GetPlayerInfo, String(kUserName), Int(1))));
+  // On its own server the mini game asks for its roll in place of the lobby's configuration.
+  EXPECT_THAT(takePackets(), ElementsAre(sent(LobbyCommand::GetPlayerInfo, String(kUserName), Int(1)), sent(8502)));
 
   cut();
   EXPECT_EQ(BareTableListener::lossesHeard, 1);

@@ -54,6 +54,8 @@ Options withHighCard(std::uint32_t seed = 1) {
       {.id = "Lieng", .dialect = Dialect::Lieng, .seats = 3, .makeReferee = make},
       {.id = "Shedding", .dialect = Dialect::Shedding, .seats = 3, .modes = {1, 2}, .makeReferee = make},
   };
+  // Its notices would come between those of the tables.
+  options.catalogue.makeMiniGame = nullptr;
   return options;
 }
 

@@ -63,19 +63,22 @@ Shape takePath(cairo_t* context) {
 FittedText shapeText(const std::string& text, const TextFormat& format) {
   const std::lock_guard lock(fontMutex);
   const Layout layout = layOut(text, describeFont(format.font), kShapingSize);
-  Image scratch(1, 1);
-  Canvas canvas(scratch);
+  // Unbounded, so that no glyph of a long line falls outside the surface and is left out of the path.
+  cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+  cairo_t* context = cairo_create(surface);
   double baseline = 0;
   for (int i = 0; i < pango_layout_get_line_count(layout.get()); ++i) {
     PangoLayoutLine* textLine = pango_layout_get_line_readonly(layout.get(), i);
     PangoRectangle extent;
     pango_layout_line_get_pixel_extents(textLine, nullptr, &extent);
     baseline = kCapitalHeight + i * kShapingSize * 1.25;
-    cairo_move_to(canvas.context(), -extent.width * format.align, baseline);
-    pango_cairo_layout_line_path(canvas.context(), textLine);
+    cairo_move_to(context, -extent.width * format.align, baseline);
+    pango_cairo_layout_line_path(context, textLine);
   }
 
-  const Shape shape = takePath(canvas.context());
+  const Shape shape = takePath(context);
+  cairo_destroy(context);
+  cairo_surface_destroy(surface);
   const Box ink = shape.bounds();
   return {shape, {ink.x, 0, ink.w, baseline}, kShapingSize};
 }

@@ -15,7 +15,8 @@
 namespace cardhall::test {
 
 inline constexpr std::string_view kOk = "dialog/dialog_1.png";
-inline constexpr Vec2 kOutsidePopups{40, 300};
+// Clear of the floating mini-game button, which starts at the left edge, 300 up.
+inline constexpr Vec2 kOutsidePopups{40, 450};
 
 class LobbyFixture : public testing::Test, public AppDriver {
  protected:

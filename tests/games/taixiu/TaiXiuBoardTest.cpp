@@ -1,0 +1,286 @@
+// The entry pad, the floating button and the ends of the mini game's own connection.
+#include <gmock/gmock.h>
+
+#include "com/security/network/SocketEV.h"
+#include "core/model/UserVO.h"
+#include "games/xocdia_taixiu/taixiu/MiniGameButton.h"
+#include "games/xocdia_taixiu/taixiu/MiniGameController.h"
+#include "games/xocdia_taixiu/taixiu/SocketListenerMiniGame.h"
+#include "games/xocdia_taixiu/taixiu/TaiXiuMessages.h"
+#include "games/xocdia_taixiu/taixiu/view/TX_GameView.h"
+#include "games/xocdia_taixiu/taixiu/view/TX_HistoryPopup.h"
+#include "sandbox/Sandbox.h"
+#include "tests/support/AppDriver.h"
+
+namespace cardhall::test {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::Field;
+using testing::Not;
+
+constexpr char kOkButton[] = "contentTaiXiu/bt_dongy.png";
+constexpr char kCancelButton[] = "contentTaiXiu/bt_huy.png";
+constexpr char kOtherNumber[] = "contentTaiXiu/bt_sokhac.png";
+constexpr char kQuickChips[] = "contentTaiXiu/bt_chonnhanh.png";
+constexpr char kClose[] = "profile/icon_close.png";
+constexpr int kBet = static_cast<int>(TaiXiuCommand::Bet);
+
+class TaiXiuBoard : public testing::Test, public AppDriver {
+ protected:
+  explicit TaiXiuBoard(const AppOptions& options = {}) : AppDriver(options) {}
+
+  Ref<TX_GameView> board() const { return find<TX_GameView>(); }
+  MiniGameButton& button() const { return MiniGameButton::getInstace(); }
+
+  void openBoard() {
+    tap(button());
+    ASSERT_TRUE(waitFor("the board", [this] { return board() && !board()->isLoading(); }));
+  }
+
+  // Over the lobby's connection, with bets open for as long as the test needs.
+  TX_EditBox& openPad(Gold gold) {
+    enterLobby(game_id::kSam);
+    run(1);
+    openBoard();
+    receiveMiniGameNotice(serverPacket(TaiXiuCommand::Turn, Int(30), Int(1)));
+    setGold(gold);
+    TX_EditBox& box = board()->betBox(TaiXiuSide::Tai);
+    tap(box);
+    EXPECT_TRUE(box.isOpen());
+    return box;
+  }
+
+  // A key of the pad or a chip, by its caption: other labels of the board read "0" too.
+  void press(std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+      Ref<Label> caption;
+      for (const auto& label : findAll<Label>()) {
+        if (label->getString() == key && dynamic_cast<Button*>(label->getParent())) caption = label;
+      }
+      ASSERT_TRUE(caption) << key;
+      tap(caption);
+    }
+  }
+
+  // The sandbox's notices carry the player's gold.
+  void setGold(Gold gold) {
+    sandbox().setGold(UserVO::userId, gold);
+    UserVO::gold = gold;
+  }
+
+  bool showsNotEnoughGold() const { return showsText(textOf("t_m2")); }
+};
+
+TEST_F(TaiXiuBoard, ChipsStopAtTheGold) {
+  TX_EditBox& box = openPad(4'000);
+  press({"1K", "5K"});
+  EXPECT_EQ(box.getAmount(), 1'000);
+  EXPECT_TRUE(showsNotEnoughGold());
+
+  // However rich the player, a bet has 32 bits on the wire.
+  setGold(100'000'000'000);
+  tapPicture(kOtherNumber);
+  tapPicture(kQuickChips);
+  for (int chip = 0; chip < 215; ++chip) press({"10M"});
+  EXPECT_EQ(box.getAmount(), 2'140'000'000);
+}
+
+TEST_F(TaiXiuBoard, TheNumberPadTypesDeletesAndStops) {
+  TX_EditBox& box = openPad(4'000);
+  tapPicture(kOtherNumber);
+  const struct {
+    std::initializer_list<const char*> keys;
+    Gold amount;
+    bool isRefused;
+  } cases[] = {
+      {{"4", "0", "0", "0"}, 4'000, false},
+      {{"0"}, 4'000, true},
+  };
+  for (const auto& [keys, amount, isRefused] : cases) {
+    press(keys);
+    EXPECT_EQ(box.getAmount(), amount);
+    EXPECT_EQ(showsNotEnoughGold(), isRefused);
+  }
+
+  setGold(100'000'000'000);
+  tapPicture(kQuickChips);
+  tapPicture(kOtherNumber);
+  EXPECT_EQ(box.getAmount(), 0) << "a change of mode starts again";
+  press({"5", "000"});
+  EXPECT_EQ(box.getAmount(), 5'000);
+  press({"9"});
+  EXPECT_EQ(box.getAmount(), 50'009);
+  for (const Gold left : {5'000, 500, 50, 5, 0, 0}) {
+    tapPicture("contentTaiXiu/icon_del.png");
+    EXPECT_EQ(box.getAmount(), left);
+  }
+  press({"1", "000", "000", "000"});
+  EXPECT_EQ(box.getAmount(), 1'000'000'000);
+  press({"0"});
+  EXPECT_EQ(box.getAmount(), 1'000'000'000) << "ten billion is past what a bet may be";
+}
+
+TEST_F(TaiXiuBoard, OnlyOkWithAnAmountBets) {
+  TX_EditBox& box = openPad(1'000'000);
+  takePackets();
+  press({"50K"});
+  tapPicture(kCancelButton);
+  EXPECT_FALSE(box.isOpen());
+  tap(box);
+  tapPicture(kOkButton);
+  EXPECT_THAT(takePackets(), Each(Not(Field(&SentPacket::commandId, kBet))));
+
+  tap(board()->betBox(TaiXiuSide::Xiu));
+  EXPECT_FALSE(box.isOpen()) << "one box at a time";
+  press({"100K"});
+  // A notice while the player types leaves the amount.
+  receiveMiniGameNotice(serverPacket(TaiXiuCommand::GameInfo, Int(1), Int(1), list<Int>({0, 0}), list<Long>({0, 0}),
+                                     list<Byte>({}), Int(20), list<Int>({0, 0}), Raw{hex("00000000")}, Bool(false),
+                                     Bool(false)));
+  tapPicture(kOkButton);
+  EXPECT_THAT(takePackets(), Contains(sent(TaiXiuCommand::Bet, Int(100'000), Byte(1))));
+
+  receiveMiniGameNotice(serverPacket(TaiXiuCommand::Turn, Int(12), Int(2)));
+  tap(box);
+  EXPECT_FALSE(box.isOpen()) << "bets are closed";
+}
+
+TEST_F(TaiXiuBoard, TheButtonDragsSnapsAndOpensOnATap) {
+  const Size window = winSize();
+  const float half = button().getWidth() / 2;
+  drag(button().getPosition(), {window.width / 2 + 10, 500});
+  run(0.3F);
+  EXPECT_EQ(button().getPosition(), (Vec2{window.width - half, 500}));
+  EXPECT_FALSE(board());
+  drag(button().getPosition(), {window.width / 2, window.height + 100});
+  run(0.3F);
+  EXPECT_EQ(button().getPosition(), (Vec2{half, window.height - button().getHeight() / 2}));
+
+  // A short slip is still a tap.
+  const Vec2 start = button().getPosition();
+  drag(start, start + Vec2{30, -20});
+  ASSERT_TRUE(waitFor("the board", [this] { return board() != nullptr; }));
+  run(0.3F);
+  EXPECT_EQ(button().getPosition().x, half);
+  EXPECT_TRUE(SocketEV::getInstance().isMiniGame());
+
+  // The board takes every touch.
+  const Vec2 covered = button().getPosition();
+  drag(covered, covered + Vec2{300, 0});
+  EXPECT_EQ(button().getPosition(), covered);
+}
+
+TEST_F(TaiXiuBoard, TheBadgeCountsAndShowsTheWinnerOnce) {
+  openBoard();
+  tapPicture(kClose);
+  ASSERT_TRUE(waitFor("the connection to close", [this] { return !sandbox().traffic().isOpen; }));
+  // As on the mini game's own connection, the badge follows the notices.
+  SocketEV::getInstance().gameName = game_id::kMiniGame;
+  receiveMiniGameNotice(serverPacket(TaiXiuCommand::Overview, Int(75), Int(1), Byte(0)));
+  run(1.1F);
+  EXPECT_TRUE(findText("01:14"));
+
+  receiveMiniGameNotice(serverPacket(TaiXiuCommand::Overview, Int(12), Int(2), Byte(1)));
+  run(3);
+  receiveMiniGameNotice(serverPacket(TaiXiuCommand::Overview, Int(12), Int(2), Byte(0)));
+  run(3);
+  EXPECT_FALSE(findPicture("text_tainho.png")) << "a repeated notice waits four seconds again";
+  run(1.1F);
+  EXPECT_TRUE(findPicture("text_tainho.png"));
+  EXPECT_FALSE(findPicture("text_xiunho.png"));
+  EXPECT_EQ(button().badge().getState(), TaiXiuButton::State::ShowingResult);
+  // The result phase lasts twelve seconds, four of which passed before the winner showed.
+  run(8.1F);
+  EXPECT_FALSE(findPicture("text_tainho.png"));
+  EXPECT_EQ(button().badge().getState(), TaiXiuButton::State::Counting);
+}
+
+// A roll without a bet names no side; the sum of the dice names the winner; a gain has its sign, and a loss is written
+// out in full, as the money format does with every negative amount.
+TEST_F(TaiXiuBoard, HistoryRowsSayWhatHappened) {
+  const struct {
+    st_TX_ResultDetail row;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {{.turnId = 12,
+        .date = "29/12",
+        .time = "07:00",
+        .dice = {3, 2, 3},
+        .side = TaiXiuSide::Xiu,
+        .bet = 5'000,
+        .refund = 1'000,
+        .result = 4'000},
+       {"12", "29/12", "07:00", "(3-2-3)", "5000", "1000", "+4000"}},
+      {{.turnId = 13, .dice = {4, 4, 3}, .side = TaiXiuSide::None}, {"(4-4-3)", "0"}},
+      {{.turnId = 14, .dice = {6, 6, 6}, .side = TaiXiuSide::Xiu, .bet = 200'000, .result = -200'000},
+       {"200K", "-200.000"}},
+  };
+  for (const auto& [row, texts] : cases) {
+    SCOPED_TRACE(row.turnId);
+    const auto item = show(TX_HistoryItem::create({870, 80}));
+    item->setData(row);
+    for (const std::string& text : texts) EXPECT_TRUE(findText(text)) << text;
+    const long sideNames = std::ranges::count_if(findAll<Label>(), [](const auto& label) {
+      return label->getString() == textOf("t_m56") || label->getString() == textOf("t_m57");
+    });
+    EXPECT_EQ(sideNames, row.side == TaiXiuSide::None ? 1 : 2);
+    item->removeFromParent();
+  }
+  EXPECT_TRUE(findText(textOf("t_m56")) == nullptr);
+}
+
+struct TaiXiuOwnConnection : TaiXiuBoard {
+  TaiXiuOwnConnection() : TaiXiuBoard({.start = StartAt::Preloader}) {}
+};
+
+TEST_F(TaiXiuOwnConnection, WithoutAnAddressSaysSo) {
+  sandbox().setConfig({"info", "server", "MiniGame"}, "127.0.0.1");
+  finishLoading();
+  signInAsGuest();
+  closePopups();
+  const int connections = sandbox().traffic().connections;
+  tap(button());
+  EXPECT_TRUE(showsDialog("c_m1015"));
+  EXPECT_FALSE(board());
+  EXPECT_EQ(sandbox().traffic().connections, connections);
+}
+
+// However the connection ends, the board goes, and says nothing more.
+TEST_F(TaiXiuOwnConnection, TheBoardClosesWithItsConnection) {
+  finishLoading();
+  signInAsGuest();
+  closePopups();
+  const std::pair<std::function<void()>, const char*> ends[] = {
+      {[this] { sandbox().kick(1); }, "a kick"},
+      {[this] { sandbox().cut(); }, "a cut"},
+      {[this] { sandbox().setSilent(true); }, "silence"},
+  };
+  for (const auto& [end, what] : ends) {
+    SCOPED_TRACE(what);
+    sandbox().setSilent(false);
+    closePopups();
+    openBoard();
+    takePackets();
+    end();
+    ASSERT_TRUE(waitFor(
+        "the board to close", [this] { return !board(); }, 20));
+    EXPECT_THAT(takePackets(), Each(Not(Field(&SentPacket::commandId, static_cast<int>(TaiXiuCommand::Unregister)))));
+    EXPECT_FALSE(SocketEV::getInstance().isConnecting());
+  }
+}
+
+TEST_F(TaiXiuOwnConnection, ARefusedLoginClosesTheBoard) {
+  finishLoading();
+  signInAsGuest();
+  closePopups();
+  sandbox().expireTokens();
+  tap(button());
+  EXPECT_TRUE(showsDialog("c_m1012"));
+  EXPECT_FALSE(board());
+  EXPECT_FALSE(SocketEV::getInstance().isConnecting());
+}
+
+}  // namespace
+}  // namespace cardhall::test

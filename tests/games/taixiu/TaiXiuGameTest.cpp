@@ -1,0 +1,169 @@
+// Tai Xiu played as a player would, against the sandbox: from the picker over its own connection, and from a table
+// over the table's.
+#include <gmock/gmock.h>
+
+#include "com/security/network/SocketEV.h"
+#include "core/model/UserVO.h"
+#include "games/xocdia_taixiu/taixiu/MiniGameButton.h"
+#include "games/xocdia_taixiu/taixiu/TaiXiuMessages.h"
+#include "games/xocdia_taixiu/taixiu/view/TX_Dices.h"
+#include "games/xocdia_taixiu/taixiu/view/TX_GameView.h"
+#include "games/xocdia_taixiu/taixiu/view/TX_HistoryPopup.h"
+#include "lobby/profile/RoomProfile.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/games/TaiXiu.h"
+#include "tests/support/AppDriver.h"
+#include "ui/table/GameProfile.h"
+
+namespace cardhall::test {
+namespace {
+
+using testing::Contains;
+
+constexpr char kOkButton[] = "contentTaiXiu/bt_dongy.png";
+constexpr char kOtherNumber[] = "contentTaiXiu/bt_sokhac.png";
+constexpr char kSumPlate[] = "contentTaiXiu/bg_diem.png";
+// Long enough to open the pad and bet before the server closes its bets.
+constexpr int kSecondsToBet = 12;
+
+class TaiXiuGame : public testing::Test, public AppDriver {
+ protected:
+  sandbox::TaiXiu& game() const { return static_cast<sandbox::TaiXiu&>(*sandbox().miniGame()); }
+  Ref<TX_GameView> board() const { return find<TX_GameView>(); }
+
+  void openBoard() {
+    tap(MiniGameButton::getInstace());
+    ASSERT_TRUE(waitFor("the board", [this] { return board() && !board()->isLoading(); }));
+  }
+
+  // Until bets open with time enough to place one.
+  void waitForBets() {
+    ASSERT_TRUE(waitFor(
+        "the bets to open",
+        [this] {
+          return TaiXiuVO::turnType == TaiXiuPhase::Betting && game().phase() == sandbox::TaiXiu::Phase::Betting &&
+                 game().secondsLeft() >= kSecondsToBet;
+        },
+        60));
+    run(0.5F);
+  }
+
+  // Until the dice have rolled and come to rest.
+  void waitForDice() {
+    ASSERT_TRUE(waitFor(
+        "the dice", [this] { return findPicture(kSumPlate) != nullptr; }, 60));
+  }
+
+  Gold headerGold() const {
+    for (const auto& header : findAll<RoomProfile>()) {
+      for (const auto& child : header->getChildren()) {
+        if (const auto gold = std::dynamic_pointer_cast<NumberLabelUtil>(child)) return gold->getNumber();
+      }
+    }
+    return -1;
+  }
+
+  std::vector<SentPacket> betsSent() {
+    std::vector<SentPacket> bets;
+    for (SentPacket& packet : takePackets()) {
+      if (packet.commandId == static_cast<int>(TaiXiuCommand::Bet)) bets.push_back(std::move(packet));
+    }
+    return bets;
+  }
+};
+
+TEST_F(TaiXiuGame, PlaysOverItsOwnConnectionFromThePicker) {
+  ASSERT_TRUE(MiniGameButton::getInstace().isShown());
+  const int connections = sandbox().traffic().connections;
+  openBoard();
+  EXPECT_EQ(sandbox().traffic().connections, connections + 1);
+  EXPECT_TRUE(SocketEV::getInstance().isMiniGame());
+
+  waitForBets();
+  const Gold before = sandbox().gold(UserVO::userId);
+  takePackets();
+  tap(board()->betBox(TaiXiuSide::Tai));
+  tapText("10K");
+  tapText("5K");
+  saveScreen("taixiu-bet");
+  tapPicture(kOkButton);
+  EXPECT_THAT(betsSent(), testing::ElementsAre(sent(TaiXiuCommand::Bet, Int(15'000), Byte(0))));
+  ASSERT_TRUE(waitFor("the bet", [&] { return sandbox().gold(UserVO::userId) == before - 15'000; }));
+  run(0.5F);
+  EXPECT_EQ(UserVO::gold, before - 15'000);
+
+  ASSERT_TRUE(waitFor(
+      "the balancing", [] { return TaiXiuVO::turnType == TaiXiuPhase::Result; }, 40));
+  run(0.8F);
+  saveScreen("taixiu-balance");
+  waitForDice();
+  run(0.5F);
+  saveScreen("taixiu-result");
+  EXPECT_EQ(UserVO::gold, sandbox().gold(UserVO::userId));
+  EXPECT_NE(UserVO::gold, before - 15'000);
+  EXPECT_EQ(TaiXiuVO::gameResult.side, TaiXiuSide::Tai);
+
+  // Until the tip of the win has gone up and away.
+  run(2);
+  tapPicture("contentTaiXiu/bt_lichsu.png");
+  ASSERT_TRUE(waitFor("the history", [this] { return find<TX_HistoryItem>() != nullptr; }));
+  EXPECT_TRUE(showsText(textOf("t_m56")));
+  saveScreen("taixiu-history");
+  tapPicture("profile/icon_close.png");
+  EXPECT_FALSE(find<TX_HistoryItem>());
+
+  tapPicture("contentTaiXiu/bt_huongdan.png");
+  ASSERT_TRUE(find<TX_HelpPopup>());
+  saveScreen("taixiu-help");
+  tap(Vec2{60, 360});
+  EXPECT_FALSE(find<TX_HelpPopup>());
+
+  tapPicture("profile/icon_close.png");
+  EXPECT_FALSE(board());
+  ASSERT_TRUE(waitFor("the connection to close", [this] { return !sandbox().traffic().isOpen; }));
+  EXPECT_EQ(headerGold(), UserVO::gold);
+}
+
+TEST_F(TaiXiuGame, PlaysOverATablesConnectionAndLeavesItsWatchdog) {
+  enterLobby(game_id::kXocDia);
+  sitDown();
+  run(1);
+  const int connections = sandbox().traffic().connections;
+  openBoard();
+  EXPECT_EQ(sandbox().traffic().connections, connections);
+
+  waitForBets();
+  takePackets();
+  tap(board()->betBox(TaiXiuSide::Xiu));
+  tapPicture(kOtherNumber);
+  tapText("5");
+  tapText("000");
+  EXPECT_EQ(board()->betBox(TaiXiuSide::Xiu).getAmount(), 5'000);
+  tapPicture(kOkButton);
+  EXPECT_THAT(betsSent(), testing::ElementsAre(sent(TaiXiuCommand::Bet, Int(5'000), Byte(1))));
+
+  waitForDice();
+  run(1.5F);
+  EXPECT_EQ(UserVO::gold, sandbox().gold(UserVO::userId));
+  // The seat below shows it too.
+  bool isSeatShown = false;
+  for (const auto& seat : findAll<GameProfile>()) {
+    if (seat->getPlayer().userId != UserVO::userId) continue;
+    isSeatShown = true;
+    EXPECT_EQ(seat->getChip(), UserVO::gold);
+  }
+  EXPECT_TRUE(isSeatShown);
+
+  tapPicture("profile/icon_close.png");
+  EXPECT_THAT(takePackets(), Contains(sent(TaiXiuCommand::Unregister)));
+  EXPECT_TRUE(sandbox().traffic().isOpen);
+  EXPECT_TRUE(isAtTable());
+
+  // The table still notices a silent server.
+  sandbox().setSilent(true);
+  ASSERT_TRUE(waitFor(
+      "the loss to be noticed", [this] { return !isAtTable(); }, 40));
+}
+
+}  // namespace
+}  // namespace cardhall::test
