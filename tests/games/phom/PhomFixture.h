@@ -34,7 +34,7 @@ inline std::string rowOf(int chair) { return cardsText(deck(chair)->getThrowCard
 inline std::string meldsOf(int chair) { return text(deck(chair)->getPhomShow().getMelds()); }
 
 class PhomTable : public testing::Test, public TableDriver {
- protected:
+ public:
   PhomTable() : TableDriver(game_id::kPhom, makeListener<SocketListenerTL>) {}
 
   // Sits down, and is dealt these cards as the first chair, whose turn it is to discard.

@@ -39,6 +39,9 @@ constexpr float kMeldFlight = 0.3F;
 constexpr float kResumeDelay = 0.8F;
 constexpr int kMostCoins = 30;
 constexpr Vec2 kCoinPoint{20, 50};
+constexpr float kPoolRight = 110;
+constexpr float kPoolBelowTop = 78;
+constexpr int kPoolZ = 50;
 
 // Where a chair's widgets stand for each screen position, in units of the window.
 struct SeatPlace {
@@ -75,7 +78,8 @@ Vec2 onWindow(Vec2 share, Vec2 offset) {
 
 TalaView::TalaView()
     : GameView(kLook), controller_(*this), pool_(make<CardPool>(guarded(this, [this] { sendGetCard(); }))) {
-  addAt(pool_, anchor::kCenter, getCenter(), 50);
+  // Above the middle of the table, where the melds of the player and of the top chair grow towards each other.
+  addAt(pool_, anchor::kCenter, {getWidth() / 2 + kPoolRight, getHeight() - kPoolBelowTop}, kPoolZ);
   pool_->setVisible(false);
   startButton_->setPosition({0, 0.32F * getHeight()});
   countdown_->place(anchor::kCenter, {getWidth() / 2 + 35, 0.64F * getHeight()});
