@@ -1,4 +1,5 @@
 // Sitting down, the wire, coming back, watching, leaving, and what the server may send wrong.
+#include "core/BackgroundController.h"
 #include "core/model/UserVO.h"
 #include "tests/games/phom/PhomFixture.h"
 #include "ui/table/BonusNum.h"
@@ -243,6 +244,38 @@ TEST_F(PhomTable, APlayerWhoseChairIsGoneSaysNothingMore) {
   receive(LobbyCommand::LeftTable);
   run(1);
   EXPECT_FALSE(isAtTable());
+}
+
+TEST_F(PhomTable, ALostConnectionClosesTheTableAndTheSnapshotBringsItBack) {
+  deal("2s 3s 4s 9h 9d Kc Qd 7c 5h Js");
+  settle(threw(Seats::kOwn, id("Kc")));
+  cut();
+  run(1);
+  EXPECT_FALSE(isAtTable());
+
+  reconnect();
+  Snapshot snap;
+  snap.chairs[Seats::kOwn].discards = ids("Kc");
+  snap.ownCards = "2s 3s 4s 9h 9d Qd 7c 5h Js";
+  snap.turnChair = Seats::kRight;
+  join(snapshot(snap));
+  run(1);
+  EXPECT_EQ(rowOf(Seats::kOwn), "Kc");
+  EXPECT_EQ(handOf(Seats::kOwn).size(), std::string("2s 3s 4s 9h 9d Qd 7c 5h Js").size());
+  EXPECT_FALSE(table().getCardPool().isTouchable());
+}
+
+TEST_F(PhomTable, BackFromThePauseEveryDiscardIsFaceUp) {
+  deal("2s 3s 4s 9h 9d Kc Qd 7c 5h Js");
+  settle(threw(Seats::kLeft, id("9c")));
+  const auto discard = deck(Seats::kLeft)->getThrowCards().getTopCard();
+  BackgroundController::getIns().onGamePause();
+  discard->setCardStatus(false);
+  BackgroundController::getIns().onGameResume();
+  run(0.5F);
+  EXPECT_FALSE(discard->isFaceUp());
+  run(0.5F);
+  EXPECT_TRUE(discard->isFaceUp());
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ constexpr Vec2 kCoinPoint{20, 50};
 constexpr float kPoolRight = 110;
 constexpr float kPoolBelowTop = 78;
 constexpr int kPoolZ = 50;
+constexpr int kArrowZ = 20000;
 
 // Where a chair's widgets stand for each screen position, in units of the window.
 struct SeatPlace {
@@ -544,6 +545,16 @@ void TalaView::sendEatCard() {
     if (ThrowCards* row = getOwnDeck() ? getOwnDeck()->getEatableCards() : nullptr) row->disableEat();
     return controller_.sendGetCard(chair);
   }
+}
+
+void TalaView::showArrowForPlayer(int chair) {
+  const auto deck = getDeck(chair);
+  if (!deck) return;
+  constexpr int kBobs = 6;
+  const auto arrow = deck->addAt(Sprite::create("contentUI/contentTL/play/play_icon_muiten.png"), anchor::kBottom,
+                                 deck->getProfileCenter() + Vec2{0, deck->getProfile().getHeight() / 2}, kArrowZ);
+  arrow->runAction(
+      sequence(repeat(sequence(moveBy(0.15F, {0, -5}), moveBy(0.15F, {0, 5}), delay(0.2F)), kBobs), removeSelf()));
 }
 
 void TalaView::onQuitButtonClick() {

@@ -82,6 +82,9 @@ class TalaView : public GameView, public BackgroundControllerDelegate {
   // Marks what the player's hand can lay off.
   void showSpendCard();
 
+  // An arrow that bobs over a chair's seat a few times.
+  void showArrowForPlayer(int chair);
+
   void onQuitButtonClick() override;
   void onGameResume() override;
   void onGamePause() override {}
