@@ -137,6 +137,7 @@ TEST_F(PhomTable, AWatcherSeesTheChairsByNumberAndAsksForTheGame) {
   EXPECT_EQ(table().getCardPool().getCardNum(), 30);
   EXPECT_EQ(rowOf(1), "Qs");
   EXPECT_TRUE(shows("mb_dangxem.png"));
+  saveScreen("phom-watch");
 }
 
 TEST_F(PhomTable, EatingMovesCardsAndMoneyAndTheHouseTakesItsShare) {

@@ -178,12 +178,7 @@ void TalaView::setUpSit() {
   pool_->setVisible(true);
   pool_->setTouchable(false);
   pool_->reset();
-  // The chairs are reseated for the game's turn order, so the table may turn around the player now.
-  for (int chair = 0; chair < kChairs; ++chair) {
-    if (const auto deck = getDeck(chair); deck && getLocation(chair) != deck->getScreenPosition()) {
-      reloadSeat(chair);
-    }
-  }
+  relayoutSeats();
   Ref<Deck> previous;
   for (const int chair : kLinkOrder) {
     const auto deck = getDeck(chair);
@@ -191,6 +186,15 @@ void TalaView::setUpSit() {
     deck->setEatableCards(previous ? previous->getThrowCardsRef() : nullptr);
     deck->setViewer(false);
     previous = deck;
+  }
+}
+
+void TalaView::relayoutSeats() {
+  // A player who watched a game sees the table turn around the own chair once it ends, and the other way round.
+  for (int chair = 0; chair < kChairs; ++chair) {
+    if (const auto deck = getDeck(chair); deck && getLocation(chair) != deck->getScreenPosition()) {
+      reloadSeat(chair);
+    }
   }
 }
 
@@ -212,6 +216,7 @@ void TalaView::gameEnd() {
   pool_->setVisible(false);
   pool_->setTouchable(false);
   pool_->setSuggest(false);
+  relayoutSeats();
 }
 
 void TalaView::setDrawPileCount(int count) { pool_->setCardNum(count); }
@@ -473,11 +478,27 @@ void TalaView::showU(int winner, bool isPerfect, int denChair) {
   const int position = effectPosition(winner);
   if (isPerfect) {
     TalaEffect::createUTronEffect(position, point);
-    return;
+    return layOffFirstCard(turnDeck);
   }
   if (!turnDeck || !turnDeck->getPhomShow().hasMeld()) return TalaEffect::createUKhanEffect(position, point);
   if (denChair == kNoSeat) return TalaEffect::createUEffect(position, point);
   TalaEffect::createUDenEffect(position, point);
+}
+
+void TalaView::layOffFirstCard(const Ref<Deck>& deck) {
+  if (!deck || deck->getCards().empty()) return;
+  const MaybeCard first = deck->getCards().front()->getCard();
+  if (!first) return;
+  PhomShow& melds = deck->getPhomShow();
+  const int index = melds.findMeldFor(*first);
+  if (index < 0) return;
+  const Card target = melds.getMelds()[static_cast<std::size_t>(index)].cards().front().value();
+  const Vec2 origin = deck->takeOut(*first);
+  if (const auto sprite = melds.spendCard(*first, target)) {
+    const Vec2 place = sprite->getPosition();
+    sprite->setPosition(sprite->getParent()->convertToNodeSpace(origin));
+    sprite->runAction(moveTo(kMeldFlight, place));
+  }
 }
 
 void TalaView::showGameResult(const std::vector<int>& ranks, const std::vector<bool>& hasNoMeld) {

@@ -98,6 +98,9 @@ class TalaView : public GameView, public BackgroundControllerDelegate {
   // The chair whose effects show at this position.
   int effectPosition(int chair) const;
   void darkenRows(bool isDark);
+  void relayoutSeats();
+  // After a perfect U, the first card of the chair's hand goes onto its own meld that takes it.
+  void layOffFirstCard(const Ref<Deck>& deck);
   std::vector<Ref<Deck>> getDecks() const;
 
   TalaController controller_;
