@@ -73,6 +73,8 @@ void GameView::onQuitButtonClick() {
   showTip(isLeavingAfterGame_ ? look_.leaveTips.asked : look_.leaveTips.withdrawn);
 }
 
+void GameView::dimQuitButton(bool isDimmed) { topBar_->setQuitDimmed(isDimmed); }
+
 void GameView::leaveIfAsked() {
   if (std::exchange(isLeavingAfterGame_, false)) getController().requestReqQuit();
 }

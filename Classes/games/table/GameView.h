@@ -63,6 +63,8 @@ class GameView : public Layer, public GameChat, public DisconnectDetectorDelegat
   // Leaves at once or, during a game, asks to leave after it or takes that back.
   virtual void onQuitButtonClick();
   bool isLeavingAfterGame() const { return isLeavingAfterGame_; }
+  // Greys the way out while the leave waits for the end of the game.
+  void dimQuitButton(bool isDimmed);
   // For the end of a game.
   void leaveIfAsked();
 

@@ -16,6 +16,7 @@ constexpr auto kBack = "contentUI/contentTL/room/back_icon.png";
 constexpr int kButtonZ = 100;
 constexpr int kPressedOpacity = 150;
 constexpr int kLineOpacity = 75;
+constexpr Color kDimmed{160, 160, 160};
 
 }  // namespace
 
@@ -37,6 +38,10 @@ Ref<Label> TableInfoView::addLine(std::string_view text, Vec2 anchorPoint, Vec2 
 }
 
 void TableInfoView::setQuitCallback(Callback onQuit) { backButton_->setCallback(std::move(onQuit)); }
+
+void TableInfoView::setQuitDimmed(bool isDimmed) {
+  backButton_->getNormalLook()->setColor(isDimmed ? kDimmed : color::kWhite);
+}
 
 void TableInfoView::setValue(Gold bet, int tableIndex) {
   betLine_->setString(ConfigLoader::CFS("t_m71") + StringUtil::formatMoneyNumber(bet));

@@ -15,6 +15,8 @@ class TableInfoView : public Layer {
   TableInfoView();
 
   void setQuitCallback(Callback onQuit);
+  // The greyed look of a way out that is taken already, at the end of the game.
+  void setQuitDimmed(bool isDimmed);
   // The servers count tables from 0, and players from 1.
   void setValue(Gold bet, int tableIndex);
 

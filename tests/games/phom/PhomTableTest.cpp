@@ -219,6 +219,7 @@ TEST_F(PhomTable, LeavingWaitsForTheEndOfTheGame) {
     EXPECT_TRUE(showsText(test::textOf(tip)));
     run(5);
   }
+  EXPECT_NE(findPicture(kBackButton)->getColor(), color::kWhite);
   receive(left(Seats::kTop));
   EXPECT_TRUE(deck(Seats::kTop));
   EXPECT_THAT(takePackets(), IsEmpty());

@@ -216,6 +216,7 @@ void TalaView::gameEnd() {
   pool_->setVisible(false);
   pool_->setTouchable(false);
   pool_->setSuggest(false);
+  dimQuitButton(false);
   relayoutSeats();
 }
 
@@ -580,7 +581,10 @@ void TalaView::showArrowForPlayer(int chair) {
 
 void TalaView::onQuitButtonClick() {
   SoundManager::playButtonClick();
-  if (controller_.isPlaying()) return GameView::onQuitButtonClick();
+  if (controller_.isPlaying()) {
+    GameView::onQuitButtonClick();
+    return dimQuitButton(isLeavingAfterGame());
+  }
   if (std::exchange(isQuitBlocked_, true)) return;
   controller_.sendQuitRoom();
 }
