@@ -277,9 +277,9 @@ void OwnerDeck::addCard(const Ref<PhomCard>& card) {
   bindTouches(*card);
 }
 
-void OwnerDeck::onCardDealEnd(const Ref<PhomCard>& card) {
-  card->setCardStatus(true);
-  card->setTouchEnabled(true);
+void OwnerDeck::onCardDealEnd(PhomCard& card) {
+  card.setCardStatus(true);
+  card.setTouchEnabled(true);
   sortButton_->setVisible(true);
 }
 
@@ -504,7 +504,7 @@ void OpposerDeck::addCard(const Ref<PhomCard>& card) {
   if (!card->isFaceUp()) cardBack_->setVisible(true);
 }
 
-void OpposerDeck::onCardDealEnd(const Ref<PhomCard>& card) { card->setVisible(false); }
+void OpposerDeck::onCardDealEnd(PhomCard& card) { card.setVisible(false); }
 
 void OpposerDeck::getCard(MaybeCard /*card*/) {
   const auto flying = view_.getCardPool().getCard(std::nullopt);

@@ -47,7 +47,7 @@ class Deck : public SeatView {
   // A dealt card, which has joined the cards and flies in from where it is now.
   virtual Vec2 nextCardPos() const = 0;
   virtual void addCard(const Ref<PhomCard>& card) = 0;
-  virtual void onCardDealEnd(const Ref<PhomCard>& card) = 0;
+  virtual void onCardDealEnd(PhomCard& card) = 0;
   // Drawn from the pile.
   virtual void getCard(MaybeCard card) = 0;
   // From the row this chair eats from. Nothing happens when that row is empty.
@@ -100,7 +100,7 @@ class OwnerDeck : public Deck {
 
   Vec2 nextCardPos() const override { return slot(static_cast<int>(cards_.size())); }
   void addCard(const Ref<PhomCard>& card) override;
-  void onCardDealEnd(const Ref<PhomCard>& card) override;
+  void onCardDealEnd(PhomCard& card) override;
   void getCard(MaybeCard card) override;
   void eatCard(Card card) override;
   void throwCard(Card card) override;
@@ -142,7 +142,7 @@ class OpposerDeck : public Deck {
 
   Vec2 nextCardPos() const override;
   void addCard(const Ref<PhomCard>& card) override;
-  void onCardDealEnd(const Ref<PhomCard>& card) override;
+  void onCardDealEnd(PhomCard& card) override;
   void getCard(MaybeCard card) override;
   void eatCard(Card card) override;
   void throwCard(Card card) override;

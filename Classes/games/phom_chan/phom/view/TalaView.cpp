@@ -240,11 +240,10 @@ void TalaView::dealCard(const std::vector<Card>& ownCards, int firstChair) {
       const float wait = static_cast<float>(index) * kDealStagger;
       ActionPtr flight = moveTo(kDealFlight, slot);
       if (isOwn) flight = spawn(std::move(flight), scaleTo(kDealFlight, 1));
-      sprite->runAction(sequence(
-          delay(wait),
-          spawn(sequence(std::move(flight),
-                         call(guarded(deck.get(), [deck = deck.get(), sprite] { deck->onCardDealEnd(sprite); }))),
-                rotateBy(kDealSpin, 360))));
+      // The card runs the action, and so outlives it; the seat area owns the card.
+      const auto landed = [deck = deck.get(), card = sprite.get()] { deck->onCardDealEnd(*card); };
+      sprite->runAction(
+          sequence(delay(wait), spawn(sequence(std::move(flight), call(landed)), rotateBy(kDealSpin, 360))));
     }
     if (const auto own = std::dynamic_pointer_cast<OwnerDeck>(deck)) {
       own->scheduleOnce("sort", static_cast<float>(count) * kDealStagger + kSortAfterDeal,
