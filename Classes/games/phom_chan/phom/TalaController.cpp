@@ -326,6 +326,7 @@ void TalaController::sendThrowCard(Card card) { send(TalaCmdSendThrowCard(card.i
 
 void TalaController::sendNotifyShowPhom(const std::vector<Card>& cards) {
   std::vector<int> ids;
+  ids.reserve(cards.size());
   for (const Card card : cards) ids.push_back(card.id());
   send(encode<TalaCmdSendShowPhom>(seating_.getOwnChair(), ids));
 }

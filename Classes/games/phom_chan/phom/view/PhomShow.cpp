@@ -44,7 +44,7 @@ Ref<PhomCard> PhomShow::spendCard(Card card, Card target) {
   // The others keep their places; the new card takes the next one.
   auto& cards = rows_[row];
   const int index = static_cast<int>(cards.size());
-  const auto sprite = PhomCard::create(card);
+  auto sprite = PhomCard::create(card);
   sprite->setScale(PhomCard::kSmallScale);
   sprite->setPosition(slot(index, static_cast<int>(row)));
   cards.push_back(addChild(sprite, index - kRowZ * static_cast<int>(row) + kBaseZ));
