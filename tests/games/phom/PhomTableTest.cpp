@@ -204,13 +204,36 @@ TEST_F(PhomTable, TheMoneyOfAUComesAfterItsCelebration) {
   EXPECT_EQ(meldsOf(Seats::kOwn), "9c 9d 9h | Qc Qd Qh | 2s 3s 4s");
 }
 
-TEST_F(PhomTable, AUWithoutAMeldIsKhan) {
+struct UKind {
+  const char* name;
+  bool hasMeldOnTheTurnChair;
+  int den;
+  bool isPerfect;
+  const char* secondWord;  // Null for the plain U.
+};
+
+class PhomU : public PhomTable, public testing::WithParamInterface<UKind> {};
+
+TEST_P(PhomU, ShowsItsOwnWords) {
+  const UKind& kind = GetParam();
   deal("2s 3s 4s 9h 9d 9c Qd Qc Qh Js");
+  if (kind.hasMeldOnTheTurnChair) settle(shown(Seats::kRight, "5h 6h 7h"));
   settle(turn(Seats::kRight, false));
-  receive(wentOut(Seats::kOwn, "2s 3s 4s 9h 9d 9c Qd Qc Qh Js", {-kBet, -kBet, 3 * kBet, -kBet}));
-  run(0.6F);
-  EXPECT_TRUE(shows("text/khan.png"));
+  receive(wentOut(Seats::kOwn, "2s 3s 4s 9h 9d 9c Qd Qc Qh Js", {0, 0, 0, 0}, kind.den, kind.isPerfect));
+  run(1.2F);
+  EXPECT_TRUE(shows("text/text_u.png"));
+  for (const char* word : {"text/tron.png", "text/khan.png"}) {
+    EXPECT_EQ(shows(word), kind.secondWord && std::string_view(word) == kind.secondWord) << word;
+  }
+  EXPECT_EQ(shows("text/text_den.png"), kind.den != kNoSeat);
 }
+
+INSTANTIATE_TEST_SUITE_P(, PhomU,
+                         testing::Values(UKind{"Plain", true, kNoSeat, false, nullptr},
+                                         UKind{"Perfect", true, kNoSeat, true, "text/tron.png"},
+                                         UKind{"PaidByOne", true, Seats::kTop, false, "text/text_den.png"},
+                                         UKind{"WithoutAMeld", false, kNoSeat, false, "text/khan.png"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(PhomTable, LeavingWaitsForTheEndOfTheGame) {
   deal("2s 3s 4s 9h 9d Kc Qd 7c 5h Js");
