@@ -39,7 +39,7 @@ constexpr float kMeldFlight = 0.3F;
 constexpr float kResumeDelay = 0.8F;
 constexpr int kMostCoins = 30;
 constexpr Vec2 kCoinPoint{20, 50};
-constexpr float kPoolRight = 110;
+constexpr float kPoolRight = 220;
 constexpr float kPoolBelowTop = 78;
 constexpr int kPoolZ = 50;
 constexpr int kArrowZ = 20000;
