@@ -140,6 +140,32 @@ TEST_F(PhomTable, AWatcherSeesTheChairsByNumberAndAsksForTheGame) {
   saveScreen("phom-watch");
 }
 
+TEST_F(PhomTable, ANewMatchWithoutTheirChairShowsTheWatcherTheGame) {
+  join(joined());
+  const auto player = [](int userId, const char* name) {
+    return group(String(""), Int(userId), String(name), Long(kOpponentGold), Long(0), Int(0), Int(0), Int(2));
+  };
+  const auto empty = group(String(""), Int(-1), String(""), Long(0), Long(0), Int(0), Int(0), Int(0));
+  settle(serverPacket(PhomCommand::UpdateMatch, Int(0), Byte(kNoSeat), Byte(0), Byte(0), Byte(0),
+                      list<Raw>({player(40, "Hà"), empty, player(41, "Tú"), player(42, "Vy")}),
+                      list<Byte>({3, 0, 3, 3}), list<Bool>({}), Long(0)));
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::RequestViewInfo)));
+  EXPECT_FALSE(deck(1));
+  EXPECT_EQ(deck(2)->getProfile().getPlayer().name, "Tú");
+  EXPECT_LT(deck(0)->getCenterOnTable().y, 200);
+}
+
+TEST_F(PhomTable, TheResultPaysOnlyThoseWhoPlayed) {
+  deal("2s 3s 4s 9h 9d Kc Qd 7c 5h Js", {.statuses = {1, 0, 1, 1}});
+  settle(serverPacket(PhomCommand::NewViewerTakeChair, Byte(1), Byte(0), Byte(0),
+                      playerEntry({.userId = 90, .name = "Khoa", .gold = kOpponentGold}), Byte(0)));
+  ASSERT_TRUE(deck(1));
+  settle(result({-kBet, 5 * kBet, 2 * kBet, -kBet}, {1, 0, 0, 2}));
+  EXPECT_EQ(goldOf(1), kOpponentGold);
+  EXPECT_EQ(goldOf(0), kOpponentGold - kBet);
+  EXPECT_EQ(goldOf(Seats::kOwn), TableDriver::kGold + 2 * kBet * (100 - kFee) / 100);
+}
+
 TEST_F(PhomTable, EatingMovesCardsAndMoneyAndTheHouseTakesItsShare) {
   deal("2s 3s 4s 9h 9d Kc Qd 7c 5h Js");
   settle(threw(Seats::kOwn, id("Kc")));
