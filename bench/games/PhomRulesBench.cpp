@@ -22,8 +22,10 @@ std::size_t searchSize(const TalaCards& hand) {
 // Of many hands crowded with melds, some with eaten cards, the one that makes the search work hardest.
 TalaCards worstHand() {
   std::mt19937 random(1);
+  // All the twos and threes and two fours: ten base melds, and no three of them apart.
   TalaCards worst;
-  std::size_t worstSize = 0;
+  for (int id = Card::of(1, 0).id(); id <= Card::of(3, 1).id(); ++id) worst.emplace_back(Card(id));
+  std::size_t worstSize = searchSize(worst);
   for (int round = 0; round < 20'000; ++round) {
     TalaCards deck;
     for (int id = 0; id < 16 + 4 * (round % 4); ++id) deck.emplace_back(Card(id));
