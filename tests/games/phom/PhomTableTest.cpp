@@ -58,6 +58,12 @@ TEST_F(PhomTable, OpensOnceAndSeatsEveryoneAroundThePlayer) {
   EXPECT_GT(deck(Seats::kRight)->getCenterOnTable().x, 1100);
   EXPECT_TRUE(holdsWakeLock());
   EXPECT_THAT(takePackets(), IsEmpty());
+  // One way out and one chat button, apart.
+  const auto backs = findPictures(kBackButton);
+  const auto chats = findPictures("play/play_chat.png");
+  ASSERT_EQ(backs.size(), 1U);
+  ASSERT_EQ(chats.size(), 1U);
+  EXPECT_LT(backs[0]->getWorldBox().right(), chats[0]->getWorldBox().left());
 
   settle(snapshot({}));
   EXPECT_EQ(&table(), first);
