@@ -16,6 +16,7 @@ constexpr auto kBack = "contentUI/contentTL/room/back_icon.png";
 constexpr int kButtonZ = 100;
 constexpr int kPressedOpacity = 150;
 constexpr int kLineOpacity = 75;
+constexpr Color kDimmed{160, 160, 160};
 
 }  // namespace
 
@@ -39,8 +40,7 @@ Ref<Label> TableInfoView::addLine(std::string_view text, Vec2 anchorPoint, Vec2 
 void TableInfoView::setQuitCallback(Callback onQuit) { backButton_->setCallback(std::move(onQuit)); }
 
 void TableInfoView::showLeaveRegistered(bool isRegistered) {
-  constexpr Color kRegisteredTint{160, 160, 160};
-  backButton_->getNormalLook()->setColor(isRegistered ? kRegisteredTint : color::kWhite);
+  backButton_->getNormalLook()->setColor(isRegistered ? kDimmed : color::kWhite);
 }
 
 void TableInfoView::setValue(Gold bet, int tableIndex) {

@@ -1,0 +1,83 @@
+// The player's own hand: choosing cards, dragging them, and the moves that the rules refuse.
+#include "tests/games/phom/PhomFixture.h"
+
+namespace cardhall::test::phom {
+namespace {
+
+constexpr int kOwn = Seats::kOwn;
+
+std::vector<Card> cardsOf(const std::string& words) {
+  std::vector<Card> found;
+  for (const TalaCard& each : cards(words)) found.push_back(each.value());
+  return found;
+}
+
+TEST_F(PhomTable, OneCardIsChosenAtATimeExceptForAShow) {
+  deal("2s 3s 4s 9h 9d Kc Qd 7c 5h Js");
+  settle(turn(kOwn, false));
+  tapCard("Kc");
+  tapCard("Qd");
+  EXPECT_EQ(ownDeck()->getSelection(), cardsOf("Qd"));
+  tapCard("Qd");
+  EXPECT_THAT(ownDeck()->getSelection(), IsEmpty());
+
+  // Nothing chosen: the discard button says to choose one.
+  tapPicture("play_button_danh.png");
+  EXPECT_TRUE(showsText(test::textOf("c_m2504")));
+  EXPECT_THAT(takePackets(), IsEmpty());
+
+  receive(showRequest(kOwn, "2s 3s 4s 9h 9d Kc Qd 7c 5h Js"));
+  run(1);
+  EXPECT_EQ(ownDeck()->getSelection(), cardsOf("2s 3s 4s"));
+  tapCard("9h");
+  tapCard("9d");
+  EXPECT_EQ(ownDeck()->getSelection(), cardsOf("2s 3s 4s 9h 9d"));
+  // A pair is no meld.
+  tapPicture("play_button_ha.png");
+  EXPECT_TRUE(showsText(test::textOf("c_m2505")));
+  EXPECT_THAT(takePackets(), IsEmpty());
+}
+
+TEST_F(PhomTable, ACardDraggedUpIsDiscardedOnlyWhenItIsTimeTo) {
+  deal("2s 3s 4s 9h 9d Kc Qd 7c 5h Js");
+  settle(turn(kOwn, true));
+  const Vec2 king = pointOn("Kc");
+  drag(king, king + Vec2{0, 260});
+  run(0.5F);
+  EXPECT_THAT(takePackets(), IsEmpty());
+  EXPECT_EQ(pointOn("Kc"), king);
+
+  settle(turn(kOwn, false));
+  drag(king, king + Vec2{0, 260});
+  EXPECT_THAT(takePackets(), ElementsAre(sent(PhomCommand::ThrowCard, Byte(id("Kc")))));
+}
+
+TEST_F(PhomTable, EachChosenCardIsLaidOffWhereItFits) {
+  deal("2s 3s 4s 9h 9d 9c Qd Qc Qh 5s");
+  settle(shown(kOwn, "2s 3s 4s 9h 9d 9c Qd Qc Qh"));
+  settle(shown(Seats::kTop, "8h 8d 8c"));
+  EXPECT_EQ(handOf(kOwn), "5s");
+  settle(drew(kOwn, id("8s")));
+  run(1);
+  settle(spendRequest(kOwn));
+  EXPECT_EQ(ownDeck()->getSelection(), cardsOf("5s 8s"));
+  tapPicture("play_button_gui.png");
+  EXPECT_THAT(takePackets(),
+              ElementsAre(sent(PhomCommand::SpendCard, Byte(kOwn), Byte(id("5s")), Byte(kOwn), Byte(id("2s"))),
+                          sent(PhomCommand::SpendCard, Byte(kOwn), Byte(id("8s")), Byte(Seats::kTop), Byte(id("8c")))));
+}
+
+TEST_F(PhomTable, AChairWithThreeDiscardsWaitsToShowAfterItsDraw) {
+  deal("2s 3s 4s 9h 9d Kc Qd 7c 5h Js");
+  for (const char* discard : {"Ts", "8s", "2h"}) settle(threw(Seats::kRight, id(discard)));
+  settle(turn(Seats::kRight, true));
+  settle(drew(Seats::kRight, 0));
+  EXPECT_EQ(deck(Seats::kRight)->getStatus(), Deck::kDraw);
+
+  settle(turn(Seats::kTop, true));
+  settle(drew(Seats::kTop, 0));
+  EXPECT_EQ(deck(Seats::kTop)->getStatus(), Deck::kDiscard);
+}
+
+}  // namespace
+}  // namespace cardhall::test::phom
