@@ -45,6 +45,7 @@ void ClientApplication::applicationDidFinishLaunching() {
 
   fillGameCatalogue();
   connectScreens();
+  connectShop();
   director.pushScene(LoginView::scene());
 }
 

@@ -7,5 +7,7 @@ namespace cardhall {
 void fillGameCatalogue();
 // What the core services and the tables ask of the dialogs and of the lobby.
 void connectScreens();
+// What the lobby's screens ask of the shop, payment and message screens.
+void connectShop();
 
 }  // namespace cardhall
