@@ -20,6 +20,8 @@ constexpr std::string_view kPackages = "contentUI/common/shop/vi/t_2.png";
 // Over the award selector of the sister panel, and under every popup.
 constexpr int kVendorPriority = PaymentPanel::kTouchPriority - 4;
 constexpr float kControlX = 980;
+// The notice ticker lies at 1000.
+constexpr int kOverTicker = 1001;
 
 float bottomOf(const Node& node) { return node.getBoundingBox().origin.y; }
 
@@ -60,7 +62,7 @@ void VendorPayment::onBtnNapIAP() {
   if (ConfigLoader::getInstance().getRemoteConfig().isInAppPurchaseDisabled) {
     showTip("c_m122");
   } else {
-    addChild(PaymentPopupView::create());
+    addChild(PaymentPopupView::create(), kOverTicker);
   }
   SoundManager::playButtonClick();
 }

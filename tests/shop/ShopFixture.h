@@ -15,6 +15,13 @@ class ShopFixture : public LobbyFixture {
   sandbox::ScratchCard welcomeCard() const { return sandbox().account(UserVO::userId).cards.front(); }
   Gold sandboxGold() const { return sandbox().gold(UserVO::userId); }
 
+  // From the picker, once the login's tip has faded.
+  void openPanel(std::string_view tab) {
+    run(3);
+    tapPicture(tab);
+    run(0.5F);
+  }
+
   // Opens a drop-down by its caption and picks a row by its text.
   void choose(std::string_view captionKey, std::string_view row) {
     tapText(textOf(captionKey));
