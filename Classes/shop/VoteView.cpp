@@ -43,7 +43,9 @@ Ref<Button> rewardButton(std::string_view picture, int eventId, Callback onClick
 }
 
 // The reward of an event that the payment data does not list reads as 0.
-std::string rewardText(int eventId) { return ConfigLoader::CFS("t_m63", PaymentVO::getEventReward(eventId)); }
+std::string rewardText(int eventId) {
+  return ConfigLoader::CFS("t_m63", StringUtil::formatNumber(PaymentVO::getEventReward(eventId)));
+}
 
 }  // namespace
 

@@ -1,0 +1,98 @@
+#include <fmt/core.h>
+
+#include "core/model/NewsVO.h"
+#include "engine/widgets/Button.h"
+#include "shop/ShopView.h"
+#include "shop/VoteView.h"
+#include "tests/shop/ShopFixture.h"
+
+namespace cardhall::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class VoteTest : public ShopFixture {
+ protected:
+  void openVotes() {
+    tapPicture("login/icon_gift.png");
+    run(1);
+    ASSERT_TRUE(find<VoteView>());
+  }
+
+  // Waits for the answer, and for the tip or the dialog that follows it.
+  void claim(std::string_view button) {
+    tapPicture(button);
+    ASSERT_TRUE(waitFor("the answer", [this] { return !isBusy(); }));
+    run(0.2F);
+  }
+};
+
+TEST_F(VoteTest, ClaimsEachRewardOnceAndAgainAfterARefusal) {
+  run(3);
+  openVotes();
+  saveScreen("vote");
+  const Gold before = UserVO::gold;
+  claim("help/bt_like.png");
+  EXPECT_THAT(requestsOf("event_reward").back(),
+              testing::Contains(std::pair<const std::string, std::string>{"action_id", "1"}));
+  EXPECT_EQ(UserVO::gold, before + 20'000);
+  EXPECT_FALSE(find<VoteView>());
+  EXPECT_THAT(hostCalls(HostFunction::OpenApp), SizeIs(1));
+  EXPECT_EQ(NewsVO::getNumNotifysEvent(), 1);
+
+  openVotes();
+  EXPECT_TRUE(findPicture("login/bt_received.png"));
+  sandbox().setWebFault("event_reward", sandbox::Sandbox::WebFault::Refusing);
+  claim("help/bt_vote.png");
+  EXPECT_TRUE(showsText(textOf("t_m67")));
+  EXPECT_FALSE(NewsVO::isVoteRate(NewsVO::kVoteEvent));
+  EXPECT_EQ(UserVO::gold, before + 20'000);
+
+  sandbox().setWebFault("event_reward", sandbox::Sandbox::WebFault::None);
+  claim("help/bt_vote.png");
+  EXPECT_EQ(UserVO::gold, before + 50'000);
+  EXPECT_EQ(UserVO::gold, sandboxGold());
+  EXPECT_EQ(NewsVO::getNumNotifysEvent(), 0);
+  EXPECT_THAT(hostCalls(HostFunction::OpenApp), SizeIs(2));
+
+  openVotes();
+  EXPECT_EQ(findPictures("login/bt_received.png").size(), 2);
+}
+
+class ShopTest : public ShopFixture {};
+
+TEST_F(ShopTest, AsksForAnSmsByTheTileAndSendsACardByTheDialog) {
+  openBrowser();
+  tapPicture("room/shop_icon.png");
+  run(1);
+  ASSERT_TRUE(find<ShopView>());
+  EXPECT_TRUE(showsText("100.000"));
+  saveScreen("shop");
+
+  tapPicture("vi/sms_15k.png");
+  EXPECT_THAT(hostCalls(HostFunction::PayBySms), ElementsAre(fmt::format("[1,{}]", UserVO::userId)));
+
+  tapPicture("vi/shop_vi_viettel.png");
+  run(1);
+  ASSERT_TRUE(find<ShopCard>());
+  takePackets();
+  tapPicture("shop/tt_12.png");
+  EXPECT_TRUE(showsText(textOf("c_m19")));
+  EXPECT_THAT(takePackets(), IsEmpty());
+
+  const sandbox::ScratchCard card = welcomeCard();
+  const auto boxes = findAll<EditBox>();
+  ASSERT_THAT(boxes, SizeIs(2));
+  fill(box(0), card.pin);
+  fill(box(1), card.serial);
+  saveScreen("shop-card");
+  tapPicture("shop/tt_12.png");
+  EXPECT_THAT(takePackets(), ElementsAre(sent(LobbyCommand::PayCard, Int(1), String(card.pin), String(card.serial))));
+  awaitAnswer();
+  EXPECT_EQ(UserVO::gold, sandboxGold());
+}
+
+}  // namespace
+}  // namespace cardhall::test
