@@ -2,7 +2,11 @@
 
 #include "core/model/NewsVO.h"
 #include "engine/widgets/Button.h"
+#include "lobby/login/LoginView.h"
+#include "shop/PaymentPopupView.h"
+#include "shop/SelectPayDialog.h"
 #include "shop/ShopView.h"
+#include "shop/VendorPayment.h"
 #include "shop/VoteView.h"
 #include "tests/shop/ShopFixture.h"
 
@@ -92,6 +96,45 @@ TEST_F(ShopTest, AsksForAnSmsByTheTileAndSendsACardByTheDialog) {
   EXPECT_THAT(takePackets(), ElementsAre(sent(LobbyCommand::PayCard, Int(1), String(card.pin), String(card.serial))));
   awaitAnswer();
   EXPECT_EQ(UserVO::gold, sandboxGold());
+}
+
+// No screen opens these; a build that offers them gets them whole.
+TEST_F(ShopTest, OpensTheScreensThatNoButtonReaches) {
+  run(3);
+  const auto tiers = show(ShopView::createStoreTiers());
+  tiers->show();
+  run(1);
+  EXPECT_EQ(findPictures("vi/shop_vi_khung_chip.png").size(), 6);
+  tapPicture("vi/$44.99.png");
+  EXPECT_TRUE(find<ShopView>());
+  EXPECT_FALSE(find<ShopCard>());
+  tiers->close();
+
+  show(IAPView::create());
+  EXPECT_TRUE(showsText("21000VND"));
+  EXPECT_TRUE(showsText("Nap 10 xu"));
+  find<IAPView>()->close();
+
+  show(SupportView::create())->show();
+  run(1);
+  tapPicture("help/bt_mail.png");
+  tapPicture("help/icon_fanpage.png");
+  EXPECT_THAT(hostCalls(HostFunction::OpenApp), SizeIs(2));
+  tap(Vec2{20, 20});
+  EXPECT_FALSE(find<SupportView>());
+
+  show(SelectPayDialog::create(LoginView::getInstance()));
+  run(1);
+  tapPicture("shop/new_321.png");
+  EXPECT_THAT(hostCalls(HostFunction::Purchase), ElementsAre(R"(["p",1])"));
+  EXPECT_FALSE(find<SelectPayDialog>());
+  awaitAnswer();
+  tapOk();
+  show(SelectPayDialog::create(LoginView::getInstance()));
+  run(1);
+  tapPicture("shop/n_11.png");
+  run(0.5F);
+  EXPECT_TRUE(find<VendorPayment>());
 }
 
 }  // namespace
