@@ -1,6 +1,7 @@
 #include "com/security/network/SocketEV.h"
 #include "core/text/StringUtil.h"
 #include "lobby/login/LoginView.h"
+#include "shop/PayCardRequest.h"
 #include "shop/PaymentPopupView.h"
 #include "shop/VendorPayment.h"
 #include "tests/shop/ShopFixture.h"
@@ -72,6 +73,11 @@ TEST_F(TopUpTest, ChecksTheFormInOrderAndSendsNothingMeanwhile) {
     tapOk();
   }
   EXPECT_THAT(requestsOf("pay_card"), IsEmpty());
+  // A mailed card is not typed, but could still be too long to send.
+  EXPECT_FALSE(payment::submitCard(1, std::string(payment::kMaxCodeBytes + 1, '1'), "2"));
+  EXPECT_TRUE(showsDialog("c_ca_9"));
+  tapOk();
+  EXPECT_THAT(requestsOf("pay_card"), IsEmpty());
 
   fillCard(twenty, twenty);
   tapPicture("shop/b_1.png");
@@ -136,6 +142,13 @@ TEST_F(TopUpTest, TopsUpOverTheGameServerFromALobby) {
   tapPicture("shop/b_1.png");
   EXPECT_TRUE(showsDialog("c_m120", 31));
   EXPECT_FALSE(isBusy());
+  tapOk();
+
+  // The lobby comes back when the panel goes.
+  tapPicture("room/back_icon.png");
+  run(0.5F);
+  EXPECT_FALSE(find<VendorPayment>());
+  EXPECT_TRUE(findPicture("banchoi_avai.png"));
 }
 
 TEST_F(TopUpTest, OffersThePackagesOverThePanelAndLeavesByTheBack) {
