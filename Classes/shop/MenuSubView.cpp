@@ -40,7 +40,10 @@ class MenuSubItem : public TableViewCell {
     icon_ = addAt(Sprite::create(iconPicture("button_hotline")), anchor::kLeft, {15, 39});
     icon_->setScale(0.7F);
     addAt(Sprite::create(art::kDivider), anchor::kBottom, {120, 0})->setScale(0.3F);
-    badge_ = CountBadge::addTo(*icon_);
+    // On the icon's upper left, clear of the title.
+    badge_ = icon_->addChild(make<CountBadge>());
+    badge_->setScale(0.7F);
+    badge_->place(anchor::kBottomLeft, {20, icon_->getHeight() - badge_->getHeight() + 15});
   }
 
   void setData(const st_MenuSubData& entry) {

@@ -1,4 +1,5 @@
 #include "core/model/NewsVO.h"
+#include "engine/input/InputDispatcher.h"
 #include "lobby/LobbyEvents.h"
 #include "shop/MenuSubView.h"
 #include "shop/NewsView.h"
@@ -42,14 +43,25 @@ TEST_F(NewsTest, ReadsTheNoticesAndTheBadgesFall) {
   ASSERT_FALSE(requests.empty());
   EXPECT_EQ(requests.back().at("sk"), UserVO::getToken());
   EXPECT_EQ(requests.back().at("notify_id"), "2");
-  const std::size_t asked = requests.size();
   EXPECT_FALSE(hasLogged(UserVO::getToken()));
 
+  // The text of a notice chosen before another comes too late to be shown.
+  // Both taps within one frame, before any answer can come.
+  auto& input = InputDispatcher::getInstance();
+  for (const Vec2 point : {centerOfText("Chơi cho vui"), centerOfText("Quà tặng mỗi ngày")}) {
+    input.touchBegan(0, point);
+    input.touchEnded(0, point);
+  }
+  run(2);
+  EXPECT_TRUE(showsText("Quà lớn dần trong năm ngày"));
+  EXPECT_TRUE(NewsVO::isReadNewsId(3));
+
   // A text shown already is not asked for again.
+  const std::size_t askedSoFar = requestsOf("get_notify_detail").size();
   tapText("Chào mừng bạn");
   run(1);
   EXPECT_TRUE(showsText("luôn có người chờ bạn"));
-  EXPECT_EQ(requestsOf("get_notify_detail").size(), asked);
+  EXPECT_EQ(requestsOf("get_notify_detail").size(), askedSoFar);
 }
 
 TEST_F(NewsTest, LogsOutOnlyWhenConfirmedAndOnlyOnceThePortalAgrees) {
