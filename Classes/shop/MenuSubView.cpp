@@ -1,5 +1,7 @@
 #include "shop/MenuSubView.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/host/FacebookInterface.h"
@@ -42,7 +44,6 @@ class MenuSubItem : public TableViewCell {
     addAt(Sprite::create(art::kDivider), anchor::kBottom, {120, 0})->setScale(0.3F);
     // On the icon's upper left, clear of the title.
     badge_ = icon_->addChild(make<CountBadge>());
-    badge_->setScale(0.7F);
     badge_->place(anchor::kBottomLeft, {20, icon_->getHeight() - badge_->getHeight() + 15});
   }
 
@@ -56,7 +57,8 @@ class MenuSubItem : public TableViewCell {
     } else {
       icon_->setVisible(true);
       icon_->setPicture(iconPicture(entry.icon));
-      title_->setPositionX(middle + 10);
+      // Clear of the icon, whatever the title's length.
+      title_->setPositionX(std::max(middle + 10, 70 + title_->getWidth() / 2));
     }
     if (entry.id == Id::Logout) title_->setPositionX(middle + 25);
     setGrey(entry.isGreyed);
