@@ -68,6 +68,7 @@ void HistoryView::open() {
 
 void HistoryView::reloadData() {
   std::vector<ColumnRow> rows;
+  rows.reserve(HistoryVO::data.size());
   for (const st_History& record : HistoryVO::data) rows.push_back(rowOf(record));
   list_->setRows(std::move(rows));
 }

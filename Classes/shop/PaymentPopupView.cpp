@@ -84,6 +84,7 @@ IAPView::IAPView() : Popup({.touchPriority = kListPriority, .dimming = 0}) {
 
 void IAPView::reloadData() {
   std::vector<ColumnRow> rows;
+  rows.reserve(PaymentVO::listIAP.size());
   for (const st_IAP& item : PaymentVO::listIAP)
     rows.push_back({.texts = {item.price, item.amount, item.title}, .hasButton = true});
   list_->setRows(std::move(rows));

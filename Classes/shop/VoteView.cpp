@@ -55,7 +55,7 @@ VoteView::VoteView() : Popup({.touchPriority = kTouchPriority, .outsideTouch = O
   const Size size = panel->getContentSize();
   panel->addAt(Sprite::create(art::kHeader), anchor::kTop, {size.width / 2, size.height - 18});
   panel->addAt(Sprite::create(art::kDivider), {size.width / 2, size.height / 2 - 30})->setScaleX(1.5F);
-  const auto addLine = [&panel](std::string text, Color tint, float y) {
+  const auto addLine = [&panel](const std::string& text, Color tint, float y) {
     return panel->addAt(LabelUtil::createLabelUtil(text, 30, tint), anchor::kBottomLeft, {48, y});
   };
   addLine(ConfigLoader::CFS("t_m62"), color::kWhite, 220);

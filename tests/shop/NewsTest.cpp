@@ -8,9 +8,7 @@
 namespace cardhall::test {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::SizeIs;
 
 class NewsTest : public ShopFixture {
  protected:
