@@ -1,6 +1,7 @@
 #include "core/model/HistoryVO.h"
 #include "core/portal/ApiPayment.h"
 #include "core/text/StringUtil.h"
+#include "shop/EmailView.h"
 #include "shop/GiftCard.h"
 #include "shop/HistoryView.h"
 #include "shop/VendorPayment.h"
@@ -77,6 +78,17 @@ TEST_F(ExchangeTest, ChecksBothChoicesAndSendsOverTheGameServerInALobby) {
   awaitAnswer();
   EXPECT_EQ(UserVO::gold, sandboxGold());
   EXPECT_THAT(requestsOf("change_award"), IsEmpty());
+}
+
+TEST_F(ExchangeTest, KeepsItsDropDownsUnderThePopupsOverIt) {
+  openPanel("login/m_232.png");
+  const Vec2 vendors = centerOfText(textOf("t_m13"));
+  tapPicture("login/button_mail.png");
+  run(1);
+  ASSERT_TRUE(find<EmailView>());
+  tap(vendors);
+  EXPECT_FALSE(std::ranges::any_of(findAll<SelectBoxUtil>(), [](const auto& box) { return box->isOpen(); }));
+  EXPECT_TRUE(find<EmailView>());
 }
 
 // The panel that the tab brings goes at logout like the first, and no history outlives its player.
