@@ -1,8 +1,10 @@
 #include "core/model/NewsVO.h"
 #include "engine/input/InputDispatcher.h"
 #include "lobby/LobbyEvents.h"
+#include "lobby/login/ChangePasswordLayout.h"
 #include "shop/MenuSubView.h"
 #include "shop/NewsView.h"
+#include "tests/lobby/login/LoginDriver.h"
 #include "tests/shop/ShopFixture.h"
 
 namespace cardhall::test {
@@ -102,6 +104,28 @@ TEST_F(NewsTest, LogsOutOnlyWhenConfirmedAndOnlyOnceThePortalAgrees) {
   EXPECT_EQ(find<MenuSubView>()->getContentSize(), Size(240, 160));
   tapText(textOf("t_m37"));
   EXPECT_FALSE(find<MenuSubView>());
+}
+
+TEST(SubMenuTest, ChangesThePasswordAndLogsOutOfAnAccount) {
+  LoginDriver app({.start = StartAt::LoginForm});
+  app.sandbox().createAccount("lan", "cu");
+  app.logIn("lan", "cu");
+  app.waitForLogin();
+  app.run(4);
+  app.tapPicture("login/button_menu.png");
+  app.tapText(textOf("t_m48"));
+  ASSERT_TRUE(app.find<ChangePasswordLayout>());
+  app.submit({"cu", "moi", "moi"}, "dialog_1.png");
+  app.acknowledge("t_m49");
+  EXPECT_FALSE(app.find<ChangePasswordLayout>());
+
+  app.tapPicture("login/button_menu.png");
+  app.tapText(textOf("t_m38"));
+  app.tapOk();
+  ASSERT_TRUE(app.waitFor("the login form", [&app] { return app.showsLoginForm(); }));
+  app.logIn("lan", "moi");
+  app.waitForLogin();
+  EXPECT_FALSE(UserVO::getToken().empty());
 }
 
 }  // namespace
