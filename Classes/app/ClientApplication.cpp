@@ -46,6 +46,7 @@ void ClientApplication::applicationDidFinishLaunching() {
   fillGameCatalogue();
   connectScreens();
   connectMiniGame();
+  connectShop();
   director.pushScene(LoginView::scene());
 }
 

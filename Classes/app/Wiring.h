@@ -9,5 +9,7 @@ void fillGameCatalogue();
 void connectScreens();
 // The floating button and the notices of the mini game, which runs over every connection.
 void connectMiniGame();
+// What the lobby's screens ask of the shop, payment and message screens.
+void connectShop();
 
 }  // namespace cardhall

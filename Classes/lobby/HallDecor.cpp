@@ -31,11 +31,11 @@ void addBackdrop(Node& screen) {
 
 void addTopBar(Node& screen) { screen.addAt(Sprite::create(art::kTopBar), anchor::kTopLeft, {0, winSize().height}); }
 
-void addCornerButton(Node& menu, std::string_view icon, Vec2 topLeftOfArea, Callback callback) {
+Ref<Button> addCornerButton(Node& menu, std::string_view icon, Vec2 topLeftOfArea, Callback callback) {
   const auto button = ButtonUtil::createFadingButton(icon, kPressedOpacity, std::move(callback));
   const Size area = button->getContentSize() * kCornerButtonReach;
   button->setTouchArea(area);
-  menu.addAt(button, topLeftOfArea + Vec2{area.width / 2, -area.height / 2});
+  return menu.addAt(button, topLeftOfArea + Vec2{area.width / 2, -area.height / 2});
 }
 
 Ref<Button> addChargeButton(Node& menu, Callback callback) {

@@ -19,7 +19,7 @@ void addBackdrop(Node& screen);
 void addTopBar(Node& screen);
 
 // An icon for the top left corner, in the middle of a larger area that takes its taps.
-void addCornerButton(Node& menu, std::string_view icon, Vec2 topLeftOfArea, Callback callback);
+Ref<Button> addCornerButton(Node& menu, std::string_view icon, Vec2 topLeftOfArea, Callback callback);
 // The two buttons in the middle of the top bar.
 Ref<Button> addChargeButton(Node& menu, Callback callback);
 Ref<Button> addExchangeButton(Node& menu, Callback callback);

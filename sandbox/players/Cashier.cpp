@@ -57,7 +57,8 @@ Json Cashier::priceList() {
 Json Cashier::shopList() {
   Json::Members shop = {{"num", std::size(kCardValues)}};
   for (int id = 1; const int value : kCardValues) {
-    shop.emplace_back(std::to_string(id++), Json::object({{"money", value}, {"chip", value * kGoldPerDong}}));
+    // The money in thousands: the shop reads "10 k = 100.000".
+    shop.emplace_back(std::to_string(id++), Json::object({{"money", value / 1000}, {"chip", value * kGoldPerDong}}));
   }
   return Json::object(shop);
 }

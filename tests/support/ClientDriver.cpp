@@ -94,6 +94,15 @@ void ClientDriver::waitForHttp() {
   waitUntil("the web hosts have answered", [] { return HttpClient::getInstance().getPendingCount() == 0; });
 }
 
+std::vector<std::string> ClientDriver::hostCalls(HostFunction function) const {
+  std::vector<std::string> calls;
+  for (const std::string& text : host().requests) {
+    const Json request = Json::parse(text);
+    if (request["functionName"].asInt() == static_cast<int>(function)) calls.push_back(request["params"].dump());
+  }
+  return calls;
+}
+
 bool ClientDriver::holdsWakeLock() const {
   bool isHeld = false;
   for (const std::string& text : host_->requests) {

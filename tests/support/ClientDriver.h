@@ -19,6 +19,8 @@ class ClientDriver : public Driver {
  public:
   // It answers as the desktop does for the sandbox.
   RecordingHost& host() const { return *host_; }
+  // The parameters of each request with that function, as JSON.
+  std::vector<std::string> hostCalls(HostFunction function) const;
   // What the last request about it asked for.
   bool holdsWakeLock() const;
 

@@ -12,9 +12,13 @@ constexpr float kLogoutWait = 15;
 
 }  // namespace
 
-void ApiAuthen::logout() {
+void ApiAuthen::logoutThen(Callback onLoggedOut) {
   CoreEvents::getInstance().waitingStarted.emit(kLogoutWait);
-  ApiPortal(ApiPortal::kAuthen, "logout").sendRequest(onLogoutResponse);
+  ApiPortal(ApiPortal::kAuthen, "logout")
+      .sendRequest([onLoggedOut = std::move(onLoggedOut)](const PortalAnswer& answer) {
+        onLogoutResponse(answer);
+        if (answer.isSuccess() && onLoggedOut) onLoggedOut();
+      });
 }
 
 void ApiAuthen::onLogoutResponse(const PortalAnswer& answer) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/portal/PortalAnswer.h"
+#include "engine/base/Object.h"
 
 namespace cardhall {
 
@@ -9,7 +10,9 @@ struct ApiAuthen {
   // The account host, from the remote configuration. Only the unsigned requests for notices go there.
   static inline std::string domain;
 
-  static void logout();
+  static void logout() { logoutThen({}); }
+  // `onLoggedOut` is called once the portal has ended the session, and not otherwise.
+  static void logoutThen(Callback onLoggedOut);
   static void onLogoutResponse(const PortalAnswer& answer);
 };
 

@@ -55,7 +55,12 @@ void ApiPayment::sendIAP(std::string_view sign, std::string_view token) {
       .sendRequest(onIAPResponse);
 }
 
-void ApiPayment::getHistory() { ApiPortal(ApiPortal::kAward, "history").sendRequest(onHistoryResponse); }
+// An answer that comes after a logout, or after another player's login, is not this player's.
+void ApiPayment::getHistory() {
+  ApiPortal(ApiPortal::kAward, "history").sendRequest([token = UserVO::getToken()](const PortalAnswer& answer) {
+    if (!token.empty() && token == UserVO::getToken()) onHistoryResponse(answer);
+  });
+}
 
 void ApiPayment::onPayCardResponse(const PortalAnswer& answer) { finishPayment(answer, kCardAccepted); }
 

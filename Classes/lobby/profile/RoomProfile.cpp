@@ -44,7 +44,9 @@ RoomProfile::RoomProfile() : menu_(addMenu(*this, kButtonPriority)) {
 }
 
 void RoomProfile::addShopButton(Vec2 position) {
-  shopButton_ = menu_->addAt(ButtonUtil::createButtonWithImage(art::kShop, shopOnClick), anchor::kLeft, position);
+  // Its round stands on the gold's line, and nothing below it takes the button's taps.
+  shopButton_ = menu_->addAt(ButtonUtil::createButtonWithImage(art::kShop, shopOnClick), anchor::kBottomLeft,
+                             position - Vec2{0, 6});
   shopButton_->setVisible(ConfigLoader::getInstance().enable_payment());
 
   const auto badge =

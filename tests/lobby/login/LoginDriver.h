@@ -41,16 +41,6 @@ class LoginDriver : public AppDriver {
     closePopups();
   }
 
-  // The parameters of each such request to the host.
-  std::vector<std::string> hostCalls(HostFunction function) const {
-    std::vector<std::string> calls;
-    for (const std::string& text : host().requests) {
-      const Json request = Json::parse(text);
-      if (request["functionName"].asInt() == static_cast<int>(function)) calls.push_back(request["params"].dump());
-    }
-    return calls;
-  }
-
  private:
   void fillIn(const Ref<const Node>& form, const std::vector<std::string_view>& texts) {
     ASSERT_TRUE(form);
