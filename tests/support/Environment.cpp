@@ -21,6 +21,9 @@ void useHeadlessDrivers() {
   setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
   // The cases run side by side, so Mesa's own threads would only get in each other's way.
   setenv("LP_NUM_THREADS", "1", 0);
+  // Left to choose, Mesa first tries drivers for hardware that is not there, and after that probing LeakSanitizer has
+  // been seen to crash at exit.
+  setenv("GALLIUM_DRIVER", "llvmpipe", 0);
 }
 
 std::string themeFolder() { return CARDHALL_THEME_DIR; }
