@@ -12,6 +12,15 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// The chat and top-player panels keep clear of every bet level, whatever the window's shape.
+void expectPanelsApart(const Driver& app) {
+  for (const auto& box : app.findPictures("login/box.png")) {
+    for (const auto& level : app.findPictures("banchoi_avai.png")) {
+      EXPECT_FALSE(box->getWorldBox().intersects(level->getWorldBox()));
+    }
+  }
+}
+
 class QuickJoinLobbyTest : public LobbyFixture {
  protected:
   void receiveBetLevels(std::string_view json) { receive(LobbyCommand::GetBetConfig, String(json), String("")); }
@@ -24,6 +33,7 @@ TEST_F(QuickJoinLobbyTest, ShowsTheLevelsTheTopPlayersAndTheChat) {
   EXPECT_TRUE(findText("5."));
   EXPECT_TRUE(showsText("Chào cả nhà!"));
   EXPECT_TRUE(findText(StringUtil::formatMoneyNumber(sandbox().gold(UserVO::userId))));
+  expectPanelsApart(*this);
   saveScreen("lobby");
 }
 
@@ -31,11 +41,7 @@ TEST(TallLobbyTest, KeepsItsPanelsApart) {
   AppDriver app({.window = {1280, 960}});
   app.enterLobby(game_id::kTienLenDL);
   app.run(3);
-  for (const auto& box : app.findPictures("login/box.png")) {
-    for (const auto& level : app.findPictures("banchoi_avai.png")) {
-      EXPECT_FALSE(box->getWorldBox().intersects(level->getWorldBox()));
-    }
-  }
+  expectPanelsApart(app);
   app.saveScreen("lobby-1280x960");
 }
 
@@ -158,6 +164,7 @@ TEST_F(DailyGiftTest, IsOfferedOnceAndLeavesOnlyByTheClaim) {
 
   run(2);
   saveScreen("daily-gift");
+  EXPECT_FALSE(findPicture("dailygift/gift.png")->getWorldBox().intersects(findText(UserVO::name)->getWorldBox()));
   EXPECT_EQ(findPictures("dg_item_bg_nor.png").size(), 4);
   EXPECT_TRUE(
       findPicture("dg_item_bg_rev.png")->containsWorldPoint(findPicture("dg_chip_d3.png")->getWorldBox().center()));
