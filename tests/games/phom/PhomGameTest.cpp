@@ -16,7 +16,27 @@ void roundOfOthers(PhomTable& table, const char* right, const char* top, const c
   }
 }
 
-TEST_F(PhomTable, AWholeGameByTapsAndDrags) {
+// The same game in windows of other sizes and shapes, with its pictures named by the window.
+class PhomGame : public PhomTable, public testing::WithParamInterface<std::pair<Size, std::string>> {
+ public:
+  PhomGame() : PhomTable(GetParam().first) {}
+  void playWholeGame();
+  void saveScreen(const std::string& name) { PhomTable::saveScreen(name + GetParam().second); }
+};
+
+TEST_P(PhomGame, AWholeGameByTapsAndDrags) { playWholeGame(); }
+
+INSTANTIATE_TEST_SUITE_P(, PhomGame,
+                         testing::Values(std::pair(kDefaultWindow, std::string()),
+                                         std::pair(Size{1920, 1080}, std::string("-1080")),
+                                         std::pair(Size{1280, 960}, std::string("-tall"))),
+                         [](const auto& info) {
+                           return info.param.second.empty()
+                                      ? std::string("Wide")
+                                      : std::string(info.param.second == "-tall" ? "Tall" : "FullHd");
+                         });
+
+void PhomGame::playWholeGame() {
   deal("2s 3s 4s 9h 9d Kc Qd 7c 5h Js");
   EXPECT_EQ(table().getCardPool().getCardNum(), 52 - 10 - 3 * 9);
   EXPECT_EQ(handOf(kOwn), "2s 3s 4s 9h 9d Kc Qd Js 7c 5h");

@@ -52,6 +52,28 @@ TEST_F(PhomTable, ACardDraggedUpIsDiscardedOnlyWhenItIsTimeTo) {
   EXPECT_THAT(takePackets(), ElementsAre(sent(PhomCommand::ThrowCard, Byte(id("Kc")))));
 }
 
+TEST_F(PhomTable, ACardDraggedAlongTheHandLandsInTheSlotWhereItIsLetGo) {
+  deal("2s 3s 4s 9h 9d Kc Qd 7c 5h Js");
+  ASSERT_EQ(handOf(kOwn), "2s 3s 4s 9h 9d Kc Qd Js 7c 5h");
+  const Vec2 step{
+      ownDeck()->getCardSpr(card("Qd"))->getWorldBox().left() - ownDeck()->getCardSpr(card("Kc"))->getWorldBox().left(),
+      0};
+  const Vec2 king = pointOn("Kc");
+  press(king);
+  moveTo(king + step * 0.5F);
+  moveTo(king + step);
+  // Over the queen's slot it is drawn over the queen, and under the jack that follows.
+  EXPECT_GT(ownDeck()->getCardSpr(card("Kc"))->getZOrder(), ownDeck()->getCardSpr(card("Qd"))->getZOrder());
+  EXPECT_LT(ownDeck()->getCardSpr(card("Kc"))->getZOrder(), ownDeck()->getCardSpr(card("Js"))->getZOrder());
+  release(king + step);
+  run(0.5F);
+  EXPECT_EQ(handOf(kOwn), "2s 3s 4s 9h 9d Qd Kc Js 7c 5h");
+
+  drag(pointOn("Kc"), pointOn("Kc") - step * 2);
+  run(0.5F);
+  EXPECT_EQ(handOf(kOwn), "2s 3s 4s 9h Kc 9d Qd Js 7c 5h");
+}
+
 TEST_F(PhomTable, EachChosenCardIsLaidOffWhereItFits) {
   deal("2s 3s 4s 9h 9d 9c Qd Qc Qh 5s");
   settle(shown(kOwn, "2s 3s 4s 9h 9d 9c Qd Qc Qh"));

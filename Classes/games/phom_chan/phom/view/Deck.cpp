@@ -378,7 +378,8 @@ int OwnerDeck::indexOf(const CardSprite& card) const {
 void OwnerDeck::onCardTouchMoved(CardSprite& card, const Touch& touch) {
   card.stopAllActions();
   card.setPosition(card.getPosition() + touch.delta());
-  card.setZOrder(zOfSlot(getIndexByLocation(card.getPosition()) - 1) + 1);
+  // Above the card whose slot it is over, and below the next one.
+  card.setZOrder(zOfSlot(getIndexByLocation(card.getPosition())) + 1);
 }
 
 void OwnerDeck::onCardTouchEnded(CardSprite& card, const Touch& touch) {
@@ -404,8 +405,8 @@ void OwnerDeck::onCardTouchEnded(CardSprite& card, const Touch& touch) {
     userThrowCard();
     return reloadGui();
   }
+  // The slot nearest to where the card was let go.
   int target = getIndexByLocation(card.getPosition());
-  if (target == index + 1) target = index;
   target = std::clamp(target, 0, static_cast<int>(cards_.size()) - 1);
   if (target != index) {
     selection_.clear();
