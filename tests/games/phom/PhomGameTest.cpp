@@ -22,6 +22,11 @@ class PhomGame : public PhomTable, public testing::WithParamInterface<std::pair<
   PhomGame() : PhomTable(GetParam().first) {}
   void playWholeGame();
   void saveScreen(const std::string& name) { PhomTable::saveScreen(name + GetParam().second); }
+  // The draw pile, set apart from the middle of the table, covers no card at rest.
+  void expectPileClear() const {
+    const Rect pile = table().getCardPool().getWorldBox();
+    for (const auto& card : findAll<PhomCard>()) EXPECT_FALSE(pile.intersects(card->getWorldBox())) << card->getId();
+  }
 };
 
 TEST_P(PhomGame, AWholeGameByTapsAndDrags) { playWholeGame(); }
@@ -77,6 +82,10 @@ void PhomGame::playWholeGame() {
   // A draw from the pile, by a tap.
   settle(turn(kOwn, true));
   EXPECT_TRUE(table().getCardPool().isSuggest());
+  // Its arrow shows whole, however high the pile stands.
+  for (const auto& arrow : findPictures("play_icon_muiten.png")) {
+    EXPECT_LE(arrow->getWorldBox().top(), winSize().height);
+  }
   tap(table().getCardPool().getWorldBox().center());
   EXPECT_THAT(takePackets(), ElementsAre(sent(PhomCommand::GetCard, Byte(kNoSeat))));
   settle(drew(kOwn, id("6c")));
@@ -108,6 +117,7 @@ void PhomGame::playWholeGame() {
   settle(shown(Seats::kRight, "6h 7h 8h"));
   run(1);
   saveScreen("phom-show");
+  expectPileClear();
 
   // The five of hearts goes onto the right chair's run; nothing else of the hand goes anywhere.
   settle(spendRequest(kOwn));
@@ -135,6 +145,7 @@ void PhomGame::playWholeGame() {
   EXPECT_TRUE(shows("text_mom.png"));
   EXPECT_TRUE(shows("text_bet.png"));
   saveScreen("phom-result");
+  expectPileClear();
 
   settle(gameEnd());
   EXPECT_EQ(handOf(kOwn), "");

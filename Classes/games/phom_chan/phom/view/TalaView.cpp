@@ -40,8 +40,8 @@ constexpr float kMeldFlight = 0.3F;
 constexpr float kResumeDelay = 0.8F;
 constexpr int kMostCoins = 30;
 constexpr Vec2 kCoinPoint{20, 50};
-constexpr float kPoolRight = 220;
-constexpr float kPoolBelowTop = 78;
+constexpr float kPoolRight = 200;
+constexpr float kPoolBelowTop = 115;
 constexpr int kPoolZ = 50;
 constexpr int kArrowZ = 20000;
 
@@ -80,7 +80,8 @@ Vec2 onWindow(Vec2 share, Vec2 offset) {
 
 TalaView::TalaView()
     : GameView(kLook), controller_(*this), pool_(make<CardPool>(guarded(this, [this] { sendGetCard(); }))) {
-  // Above the middle of the table, where the melds of the player and of the top chair grow towards each other.
+  // Not in the middle of the table, where the melds of the player and of the top chair grow towards each other, but
+  // between the top chair's melds and the right chair's discards, low enough for the arrow over it.
   addAt(pool_, anchor::kCenter, {getWidth() / 2 + kPoolRight, getHeight() - kPoolBelowTop}, kPoolZ);
   pool_->setVisible(false);
   startButton_->setPosition({0, 0.32F * getHeight()});
