@@ -82,6 +82,8 @@ void PhomGame::playWholeGame() {
   // A draw from the pile, by a tap.
   settle(turn(kOwn, true));
   EXPECT_TRUE(table().getCardPool().isSuggest());
+  // A tall window has room for it in the middle of the table.
+  EXPECT_EQ(table().getCardPool().getWorldBox().center() == winSize().center(), winSize().height == 960);
   // Its arrow shows whole, however high the pile stands.
   for (const auto& arrow : findPictures("play_icon_muiten.png")) {
     EXPECT_LE(arrow->getWorldBox().top(), winSize().height);
