@@ -148,6 +148,11 @@ void PhomGame::playWholeGame() {
   EXPECT_TRUE(shows("text_bet.png"));
   saveScreen("phom-result");
   expectPileClear();
+  // Each chair that played shows what its cards count, ace 1 to king 13, for five seconds.
+  EXPECT_EQ(findPictures("pointBg.png").size(), 4U);
+  EXPECT_EQ(ownDeck()->getPoint(), 6 + 1);
+  run(4.5F);
+  EXPECT_THAT(findPictures("pointBg.png"), IsEmpty());
 
   settle(gameEnd());
   EXPECT_EQ(handOf(kOwn), "");
