@@ -35,7 +35,8 @@ inline std::string meldsOf(int chair) { return text(deck(chair)->getPhomShow().g
 
 class PhomTable : public testing::Test, public TableDriver {
  public:
-  PhomTable() : TableDriver(game_id::kPhom, makeListener<SocketListenerTL>) {}
+  explicit PhomTable(Size window = kDefaultWindow)
+      : TableDriver(game_id::kPhom, makeListener<SocketListenerTL>, window) {}
 
   // Sits down, and is dealt these cards as the first chair, whose turn it is to discard.
   void deal(const std::string& words, const Seats& seats = {}) {

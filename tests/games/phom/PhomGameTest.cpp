@@ -16,7 +16,32 @@ void roundOfOthers(PhomTable& table, const char* right, const char* top, const c
   }
 }
 
-TEST_F(PhomTable, AWholeGameByTapsAndDrags) {
+// The same game in windows of other sizes and shapes, with its pictures named by the window.
+class PhomGame : public PhomTable, public testing::WithParamInterface<std::pair<Size, std::string>> {
+ public:
+  PhomGame() : PhomTable(GetParam().first) {}
+  void playWholeGame();
+  void saveScreen(const std::string& name) { PhomTable::saveScreen(name + GetParam().second); }
+  // The draw pile, set apart from the middle of the table, covers no card at rest.
+  void expectPileClear() const {
+    const Rect pile = table().getCardPool().getWorldBox();
+    for (const auto& card : findAll<PhomCard>()) EXPECT_FALSE(pile.intersects(card->getWorldBox())) << card->getId();
+  }
+};
+
+TEST_P(PhomGame, AWholeGameByTapsAndDrags) { playWholeGame(); }
+
+INSTANTIATE_TEST_SUITE_P(, PhomGame,
+                         testing::Values(std::pair(kDefaultWindow, std::string()),
+                                         std::pair(Size{1920, 1080}, std::string("-1080")),
+                                         std::pair(Size{1280, 960}, std::string("-tall"))),
+                         [](const auto& info) {
+                           return info.param.second.empty()
+                                      ? std::string("Wide")
+                                      : std::string(info.param.second == "-tall" ? "Tall" : "FullHd");
+                         });
+
+void PhomGame::playWholeGame() {
   deal("2s 3s 4s 9h 9d Kc Qd 7c 5h Js");
   EXPECT_EQ(table().getCardPool().getCardNum(), 52 - 10 - 3 * 9);
   EXPECT_EQ(handOf(kOwn), "2s 3s 4s 9h 9d Kc Qd Js 7c 5h");
@@ -57,6 +82,12 @@ TEST_F(PhomTable, AWholeGameByTapsAndDrags) {
   // A draw from the pile, by a tap.
   settle(turn(kOwn, true));
   EXPECT_TRUE(table().getCardPool().isSuggest());
+  // A tall window has room for it in the middle of the table.
+  EXPECT_EQ(table().getCardPool().getWorldBox().center() == winSize().center(), winSize().height == 960);
+  // Its arrow shows whole, however high the pile stands.
+  for (const auto& arrow : findPictures("play_icon_muiten.png")) {
+    EXPECT_LE(arrow->getWorldBox().top(), winSize().height);
+  }
   tap(table().getCardPool().getWorldBox().center());
   EXPECT_THAT(takePackets(), ElementsAre(sent(PhomCommand::GetCard, Byte(kNoSeat))));
   settle(drew(kOwn, id("6c")));
@@ -88,6 +119,7 @@ TEST_F(PhomTable, AWholeGameByTapsAndDrags) {
   settle(shown(Seats::kRight, "6h 7h 8h"));
   run(1);
   saveScreen("phom-show");
+  expectPileClear();
 
   // The five of hearts goes onto the right chair's run; nothing else of the hand goes anywhere.
   settle(spendRequest(kOwn));
@@ -115,6 +147,12 @@ TEST_F(PhomTable, AWholeGameByTapsAndDrags) {
   EXPECT_TRUE(shows("text_mom.png"));
   EXPECT_TRUE(shows("text_bet.png"));
   saveScreen("phom-result");
+  expectPileClear();
+  // Each chair that played shows what its cards count, ace 1 to king 13, for five seconds.
+  EXPECT_EQ(findPictures("pointBg.png").size(), 4U);
+  EXPECT_EQ(ownDeck()->getPoint(), 6 + 1);
+  run(4.5F);
+  EXPECT_THAT(findPictures("pointBg.png"), IsEmpty());
 
   settle(gameEnd());
   EXPECT_EQ(handOf(kOwn), "");

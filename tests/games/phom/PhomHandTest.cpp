@@ -52,6 +52,28 @@ TEST_F(PhomTable, ACardDraggedUpIsDiscardedOnlyWhenItIsTimeTo) {
   EXPECT_THAT(takePackets(), ElementsAre(sent(PhomCommand::ThrowCard, Byte(id("Kc")))));
 }
 
+TEST_F(PhomTable, ACardDraggedAlongTheHandLandsInTheSlotWhereItIsLetGo) {
+  deal("2s 3s 4s 9h 9d Kc Qd 7c 5h Js");
+  ASSERT_EQ(handOf(kOwn), "2s 3s 4s 9h 9d Kc Qd Js 7c 5h");
+  const Vec2 step{
+      ownDeck()->getCardSpr(card("Qd"))->getWorldBox().left() - ownDeck()->getCardSpr(card("Kc"))->getWorldBox().left(),
+      0};
+  const Vec2 king = pointOn("Kc");
+  press(king);
+  moveTo(king + step * 0.5F);
+  moveTo(king + step);
+  // Over the queen's slot it is drawn over the queen, and under the jack that follows.
+  EXPECT_GT(ownDeck()->getCardSpr(card("Kc"))->getZOrder(), ownDeck()->getCardSpr(card("Qd"))->getZOrder());
+  EXPECT_LT(ownDeck()->getCardSpr(card("Kc"))->getZOrder(), ownDeck()->getCardSpr(card("Js"))->getZOrder());
+  release(king + step);
+  run(0.5F);
+  EXPECT_EQ(handOf(kOwn), "2s 3s 4s 9h 9d Qd Kc Js 7c 5h");
+
+  drag(pointOn("Kc"), pointOn("Kc") - step * 2);
+  run(0.5F);
+  EXPECT_EQ(handOf(kOwn), "2s 3s 4s 9h Kc 9d Qd Js 7c 5h");
+}
+
 TEST_F(PhomTable, EachChosenCardIsLaidOffWhereItFits) {
   deal("2s 3s 4s 9h 9d 9c Qd Qc Qh 5s");
   settle(shown(kOwn, "2s 3s 4s 9h 9d 9c Qd Qc Qh"));
@@ -65,6 +87,37 @@ TEST_F(PhomTable, EachChosenCardIsLaidOffWhereItFits) {
   EXPECT_THAT(takePackets(),
               ElementsAre(sent(PhomCommand::SpendCard, Byte(kOwn), Byte(id("5s")), Byte(kOwn), Byte(id("2s"))),
                           sent(PhomCommand::SpendCard, Byte(kOwn), Byte(id("8s")), Byte(Seats::kTop), Byte(id("8c")))));
+}
+
+TEST_F(PhomTable, TheButtonsStayClearOfTheCardsTheChairsBesideThePlayerAte) {
+  deal("2s 3s 4s 9h 9d 9c Qd Qc Qh 5s");
+  // The chairs beside the player eat three cards each, the most there are, and keep them in sight until they show.
+  for (const char* discard : {"Qd", "Qc", "Qh"}) {
+    settle(threw(kOwn, id(discard)));
+    settle(ate(kOwn, Seats::kRight, id(discard), kBet));
+  }
+  for (const char* discard : {"Jd", "Jc", "Jh"}) {
+    settle(threw(Seats::kTop, id(discard)));
+    settle(ate(Seats::kTop, Seats::kLeft, id(discard), kBet));
+  }
+  settle(shown(kOwn, "2s 3s 4s 9h 9d 9c"));
+  settle(shown(Seats::kTop, "8h 8d 8c"));
+  settle(drew(kOwn, id("8s")));
+  settle(spendRequest(kOwn));
+  saveScreen("phom-lay-off");
+  auto eaten = opposer(Seats::kRight)->getEatenCards();
+  const auto eatenOnTheLeft = opposer(Seats::kLeft)->getEatenCards();
+  eaten.insert(eaten.end(), eatenOnTheLeft.begin(), eatenOnTheLeft.end());
+  ASSERT_EQ(eaten.size(), 6U);
+  // A chosen card stands up out of the hand, under them too.
+  auto below = ownDeck()->getCards();
+  ASSERT_THAT(ownDeck()->getSelection(), testing::SizeIs(2));
+  for (const char* button : {"play_button_gui.png", "play_button_danh.png"}) {
+    ASSERT_TRUE(shows(button)) << button;
+    const Rect box = findPicture(button)->getWorldBox();
+    for (const auto& card : eaten) EXPECT_FALSE(box.intersects(card->getWorldBox())) << button;
+    for (const auto& card : below) EXPECT_LE(card->getWorldBox().top(), box.bottom()) << button;
+  }
 }
 
 TEST_F(PhomTable, AChairWithThreeDiscardsWaitsToShowAfterItsDraw) {

@@ -78,6 +78,8 @@ TEST_F(PhomTable, TheOwnerMayStartWithOneOtherAndWaitsForAThird) {
                                     Int(0), Int(0), Byte(1), Int(5), String(""), Byte(0));
   settle(arrival);
   EXPECT_TRUE(shows(kStartButton));
+  EXPECT_TRUE(shows(kWaitingLabel));
+  saveScreen("phom-start");
   tapPicture(kStartButton);
   run(1);
   EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::StartGame)));

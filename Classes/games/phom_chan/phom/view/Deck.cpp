@@ -27,12 +27,15 @@ constexpr char kPointStep[] = "point";
 
 // The player's hand.
 constexpr float kHandHeight = 170;
+constexpr float kCardHeight = 161;
 constexpr float kSlotStep = 83;
 constexpr float kSlotGap = 25;
 constexpr float kSelectedRise = 15;
 constexpr float kTapSlack = 30;
 constexpr int kMenuPriority = -100;
 constexpr float kButtonGap = 10;
+// Over a chosen card.
+constexpr float kButtonRise = 2;
 constexpr float kRelaySeconds = 0.16F;
 constexpr float kFlightSeconds = 0.3F;
 constexpr float kEatSeconds = 0.25F;
@@ -130,12 +133,14 @@ OwnerDeck::OwnerDeck(const st_PlayerFull& player, TalaView& view) : Deck(player,
   sortButton_ = addButton(art::kSortButton, &OwnerDeck::sortCard, anchor::kCenter, {});
   sortButton_->setPosition({sortButton_->getWidth() / 2 + kButtonGap, profile.height / 2});
   getProfile().setPosition({sortButton_->getWidth() + 12, 0});
-  // Above the right end of the hand, clear of the eleventh card and of the discard row.
-  const Vec2 lowButton{getWidth() - kButtonGap, kHandHeight + kButtonGap};
-  throwButton_ = addButton(art::kThrowButton, &OwnerDeck::userThrowCard, anchor::kBottomRight, lowButton);
-  showButton_ = addButton(art::kShowButton, &OwnerDeck::userShowCard, anchor::kBottomRight, lowButton);
-  spendButton_ = addButton(art::kSpendButton, &OwnerDeck::userSpendCard, anchor::kBottomRight,
-                           lowButton + Vec2{0, throwButton_->getHeight() + kButtonGap});
+  // Just above the hand at its two ends, clear of the eleventh card, of the discard rows at either side and of the
+  // cards that the chairs beside the player ate.
+  const float buttonsBottom = kCardHeight + kSelectedRise + kButtonRise;
+  const Vec2 rightButton{getWidth() - kButtonGap, buttonsBottom};
+  throwButton_ = addButton(art::kThrowButton, &OwnerDeck::userThrowCard, anchor::kBottomRight, rightButton);
+  showButton_ = addButton(art::kShowButton, &OwnerDeck::userShowCard, anchor::kBottomRight, rightButton);
+  spendButton_ =
+      addButton(art::kSpendButton, &OwnerDeck::userSpendCard, anchor::kBottomLeft, {kButtonGap, buttonsBottom});
 }
 
 Vec2 OwnerDeck::slot(int index) const {
@@ -378,7 +383,8 @@ int OwnerDeck::indexOf(const CardSprite& card) const {
 void OwnerDeck::onCardTouchMoved(CardSprite& card, const Touch& touch) {
   card.stopAllActions();
   card.setPosition(card.getPosition() + touch.delta());
-  card.setZOrder(zOfSlot(getIndexByLocation(card.getPosition()) - 1) + 1);
+  // Above the card whose slot it is over, and below the next one.
+  card.setZOrder(zOfSlot(getIndexByLocation(card.getPosition())) + 1);
 }
 
 void OwnerDeck::onCardTouchEnded(CardSprite& card, const Touch& touch) {
@@ -404,8 +410,8 @@ void OwnerDeck::onCardTouchEnded(CardSprite& card, const Touch& touch) {
     userThrowCard();
     return reloadGui();
   }
+  // The slot nearest to where the card was let go.
   int target = getIndexByLocation(card.getPosition());
-  if (target == index + 1) target = index;
   target = std::clamp(target, 0, static_cast<int>(cards_.size()) - 1);
   if (target != index) {
     selection_.clear();

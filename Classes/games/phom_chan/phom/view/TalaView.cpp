@@ -6,6 +6,7 @@
 #include "games/phom_chan/phom/rules/TalaLogic.h"
 #include "games/phom_chan/phom/view/CardPool.h"
 #include "games/phom_chan/phom/view/Deck.h"
+#include "games/phom_chan/phom/view/PhomShow.h"
 #include "games/phom_chan/phom/view/TalaEffect.h"
 #include "ui/Kit.h"
 #include "ui/shell/OnOffMessage.h"
@@ -40,8 +41,13 @@ constexpr float kMeldFlight = 0.3F;
 constexpr float kResumeDelay = 0.8F;
 constexpr int kMostCoins = 30;
 constexpr Vec2 kCoinPoint{20, 50};
-constexpr float kPoolRight = 220;
-constexpr float kPoolBelowTop = 78;
+constexpr float kPoolRight = 200;
+constexpr float kPoolBelowTop = 115;
+// The arrow over the pile, and its gap.
+constexpr float kPoolArrowRoom = 51;
+constexpr float kMeldsFromEdge = 161;
+constexpr float kCardHeight = 161;
+constexpr int kMostMelds = 3;
 constexpr int kPoolZ = 50;
 constexpr int kArrowZ = 20000;
 
@@ -71,6 +77,15 @@ SeatPlace placeOf(int position, bool isOwn) {
   }
 }
 
+// In the middle of the table when the window leaves room there between three melds of the player and three of the top
+// chair, growing towards each other. Otherwise between the top chair's melds and the right chair's discards, low enough
+// for the arrow over it.
+Vec2 placeOfPool(Size window, Size pool) {
+  const float meldsReach = kMeldsFromEdge + PhomShow::kRowStep * (kMostMelds - 1) + kCardHeight * PhomCard::kSmallScale;
+  if (window.height - 2 * meldsReach >= pool.height + 2 * kPoolArrowRoom) return {window.width / 2, window.height / 2};
+  return {window.width / 2 + kPoolRight, window.height - kPoolBelowTop};
+}
+
 Vec2 onWindow(Vec2 share, Vec2 offset) {
   const Size window = winSize();
   return {share.x * window.width + offset.x, share.y * window.height + offset.y};
@@ -80,8 +95,7 @@ Vec2 onWindow(Vec2 share, Vec2 offset) {
 
 TalaView::TalaView()
     : GameView(kLook), controller_(*this), pool_(make<CardPool>(guarded(this, [this] { sendGetCard(); }))) {
-  // Above the middle of the table, where the melds of the player and of the top chair grow towards each other.
-  addAt(pool_, anchor::kCenter, {getWidth() / 2 + kPoolRight, getHeight() - kPoolBelowTop}, kPoolZ);
+  addAt(pool_, anchor::kCenter, placeOfPool(getContentSize(), pool_->getContentSize()), kPoolZ);
   pool_->setVisible(false);
   startButton_->setPosition({0, 0.32F * getHeight()});
   countdown_->place(anchor::kCenter, {getWidth() / 2 + 35, 0.64F * getHeight()});
