@@ -179,8 +179,12 @@ TEST_F(ChanTable, ALeaveAskedForDuringAGameIsSentAtItsEnd) {
   const Color normal = leave()->getColor();
   table().onQuitButtonClick();
   EXPECT_NE(leave()->getColor(), normal);
+  EXPECT_TRUE(findText("Game sẽ được thoát sau khi ván chơi kết thúc"));
+  run(0.5F);
+  saveScreen("chan-leave-asked");
   table().onQuitButtonClick();
   EXPECT_EQ(leave()->getColor(), normal);
+  EXPECT_TRUE(findText("Hủy đăng ký thoát game"));
   receive(TableCommand::GameEnd);
   EXPECT_THAT(takePackets(), IsEmpty());
   EXPECT_THAT(chairsWithAreas(), ElementsAre(0, 1, 3));

@@ -14,7 +14,7 @@ constexpr char kReplay[] = "contentChan/btn_chia_lai.png";
 
 namespace {
 
-constexpr TableLook kLook{.leaveTips = {.asked = "c_m2502_2", .withdrawn = "c_m2502_1"},
+constexpr TableLook kLook{.leaveTips = {.asked = "chan_leave_asked", .withdrawn = "chan_leave_withdrawn"},
                           .bubbleStyles = kCommonBubbles,
                           .hasMiniGame = false,
                           .hasChat = false,
