@@ -23,7 +23,7 @@ GameView::GameView(const TableLook& look) : countdown_(CountDownEffect::create()
   startButton_ = addAt(StartButton::create(), anchor::kBottomLeft, {0, getHeight() / 2}, kStartButtonZ);
   startButton_->setTouchFunc(guarded(this, &GameView::onStartButtonClick));
 
-  topBar_ = addChild(TableInfoView::create(), zorder::kTopBar);
+  topBar_ = addChild(TableInfoView::create(look.hasChat), zorder::kTopBar);
   topBar_->setQuitCallback(guarded(this, &GameView::onQuitButtonClick));
   setBackKeyEnabled(true);
 

@@ -26,6 +26,8 @@ struct TableLook {
   LeaveTips leaveTips;
   BubbleStyles bubbleStyles;
   bool hasMiniGame = true;
+  // The chat button of the top bar.
+  bool hasChat = true;
   // The way out greys while leaving waits for the end of the game.
   bool marksRegisteredLeave = false;
 };

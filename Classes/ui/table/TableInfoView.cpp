@@ -20,9 +20,10 @@ constexpr Color kDimmed{160, 160, 160};
 
 }  // namespace
 
-TableInfoView::TableInfoView() : backButton_(ButtonUtil::createFadingButton(art::kBack, kPressedOpacity, {})) {
+TableInfoView::TableInfoView(bool hasChat)
+    : backButton_(ButtonUtil::createFadingButton(art::kBack, kPressedOpacity, {})) {
   // The open chat panel dims the table, but not the way out.
-  addChild(ChatButton::create(), kButtonZ);
+  if (hasChat) addChild(ChatButton::create(), kButtonZ);
   const Vec2 back{10, getHeight() - 10 - backButton_->getHeight() / 2};
   addMenu(*this, priority::kTableButton, kButtonZ)->addAt(backButton_, anchor::kLeft, back);
 

@@ -11,8 +11,8 @@ class Label;
 
 class TableInfoView : public Layer {
  public:
-  static Ref<TableInfoView> create() { return make<TableInfoView>(); }
-  TableInfoView();
+  static Ref<TableInfoView> create(bool hasChat = true) { return make<TableInfoView>(hasChat); }
+  explicit TableInfoView(bool hasChat = true);
 
   void setQuitCallback(Callback onQuit);
   // Greys the way out while leaving waits for the end of the game.

@@ -18,7 +18,8 @@ const std::vector<int> kSecondHand{1, 5, 9, 13, 17, 21, 25, 29, 33, 37, 41, 45, 
 
 class ChanGame : public ::testing::Test, public TableDriver {
  protected:
-  ChanGame() : TableDriver(game_id::kChan, makeListener<SocketListenerChan>) {}
+  explicit ChanGame(Size window = kDefaultWindow)
+      : TableDriver(game_id::kChan, makeListener<SocketListenerChan>, window) {}
 
   void step(const CPacket& packet) {
     receive(packet);
@@ -55,7 +56,46 @@ class ChanGame : public ::testing::Test, public TableDriver {
     run(1.2F);
     EXPECT_TRUE(table().getDealing().getChildren().empty());
   }
+
+  // Every area of every seat holds cards: rows, eaten pairs, the fan and a foul in place of a name.
+  void playToAFullTable(const std::string& screen) {
+    join(seated({1, 1, 1, 1}, 0, 100));
+    run(0.5F);
+    saveScreen(screen + "-waiting");
+    open(0, 17, 1, screen + "-deal");
+    step(hand(kFirstHand));
+    for (const int chair : {1, 2, 3}) {
+      step(drawn(chair, 80 + chair));
+      step(thrown(chair, chair == 3 ? 0 : chair + 1, 84 + chair, chair == 3 ? 14 : 0));
+    }
+    step(eaten(1, 2, 81, 82));
+    step(eaten(3, 0, 86, 76));
+    for (const auto& [from, taken, own] : {std::tuple{1, 9, 4}, {2, 17, 16}, {1, 21, 20}}) {
+      step(drawn(from, taken));
+      step(eaten(from, 0, taken, own));
+    }
+    EXPECT_THAT(eatenIds(0), ElementsAre(76, 86, 4, 9, 16, 17, 20, 21));
+    step(turn(0, true));
+    step(drawn(0, 91));
+    step(thrown(0, 1, 0));
+    for (const int card : {92, 93, 94, 95, 96, 97, 98, 99}) step(drawn(3, card));
+    saveScreen(screen + "-play");
+  }
 };
+
+class ChanWideGame : public ChanGame {
+ protected:
+  ChanWideGame() : ChanGame({1920, 1080}) {}
+};
+
+class ChanTallGame : public ChanGame {
+ protected:
+  ChanTallGame() : ChanGame({1280, 960}) {}
+};
+
+TEST_F(ChanGame, FillsEveryAreaOfTheTable) { playToAFullTable("chan-full"); }
+TEST_F(ChanWideGame, FillsEveryAreaOfAWideTable) { playToAFullTable("chan-wide"); }
+TEST_F(ChanTallGame, FillsEveryAreaOfATallTable) { playToAFullTable("chan-tall"); }
 
 TEST_F(ChanGame, PlaysTwoGamesAtOneTable) {
   join(seated({1, 1, 1, 1}, 0, 100));

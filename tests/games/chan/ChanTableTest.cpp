@@ -90,6 +90,11 @@ TEST_F(ChanTable, SeatsEachChairOnceWhereverItIsOnScreen) {
   EXPECT_TRUE(table().getOwnArea());
   EXPECT_FALSE(table().getOwnArea()->getProfile().isVisible());
   EXPECT_EQ(std::dynamic_pointer_cast<FriendPlayerArea>(area(3))->getLocation(), 3);
+  // The table has no chat: no button, and a line from another seat shows nowhere.
+  EXPECT_FALSE(findPicture("play/play_chat.png"));
+  receive(TableCommand::ChatMessage, Byte(1), String("Khách 1"), String("Xin chào"));
+  run(0.5F);
+  EXPECT_FALSE(findText("Xin chào"));
 
   // Seating a chair again, by any message, replaces its area.
   receive(TableCommand::NewUserJoin, Int(202), String(""), String("Mai"), Long(700), Long(0), Int(0), Int(0), Byte(2),
@@ -128,7 +133,8 @@ TEST_F(ChanTable, OnlyUserMinusOneIsAnEmptySeatAndAWatcherAsksForTheGame) {
   }
 }
 
-TEST_F(ChanTable, TheOwnerStartsAGameOfTwoOrMore) {
+// The owner's mark asks for two seats, a seat that arrives or a game that ends for the owner's own.
+TEST_F(ChanTable, TheOwnerSeesTheStartButtonBetweenGames) {
   join(seated({1, 0, 0, 0}, 0, 100));
   run(0.5F);
   EXPECT_FALSE(isStartShown());
@@ -144,6 +150,18 @@ TEST_F(ChanTable, TheOwnerStartsAGameOfTwoOrMore) {
   run(0.5F);
   EXPECT_FALSE(isStartShown());
   receive(TableCommand::UpdateOwnerRoom, Byte(1));
+  receive(TableCommand::UpdateOwnerRoom, Byte(0));
+  run(0.5F);
+  EXPECT_FALSE(isStartShown());
+
+  receive(TableCommand::UserExitRoom, Byte(0), Byte(1), String(""));
+  receive(TableCommand::GameEnd);
+  run(0.5F);
+  EXPECT_TRUE(isStartShown());
+  receive(TableCommand::UpdateOwnerRoom, Byte(0));
+  run(0.5F);
+  EXPECT_TRUE(isStartShown());
+  receive(TableCommand::UpdateOwnerRoom, Byte(3));
   run(0.5F);
   EXPECT_FALSE(isStartShown());
 }
@@ -161,8 +179,12 @@ TEST_F(ChanTable, ALeaveAskedForDuringAGameIsSentAtItsEnd) {
   const Color normal = leave()->getColor();
   table().onQuitButtonClick();
   EXPECT_NE(leave()->getColor(), normal);
+  EXPECT_TRUE(findText("Game sẽ được thoát sau khi ván chơi kết thúc"));
+  run(0.5F);
+  saveScreen("chan-leave-asked");
   table().onQuitButtonClick();
   EXPECT_EQ(leave()->getColor(), normal);
+  EXPECT_TRUE(findText("Hủy đăng ký thoát game"));
   receive(TableCommand::GameEnd);
   EXPECT_THAT(takePackets(), IsEmpty());
   EXPECT_THAT(chairsWithAreas(), ElementsAre(0, 1, 3));

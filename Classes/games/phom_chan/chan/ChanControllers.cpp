@@ -11,7 +11,7 @@ void ChanControllers::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
   enterTable(join.bet, join.tableNumber);
   seatEveryone(join.ownSeat, join.seatStatuses, join.players);
   setOwnerChair(seating_.findUser(join.ownerUserId));
-  view_.checkShowButtonStart();
+  view_.checkShowButtonStart(2);
   askForGameIfWatching();
 }
 
@@ -39,7 +39,7 @@ void ChanControllers::kickFromRoom(const CmdReceiveKickFromRoom& kick) {
 void ChanControllers::updateOwnerRoom(const CmdReceiveUpdateOwnerRoom& owner) {
   if (!seating_.validChair(owner.seat)) return;
   setOwnerChair(owner.seat);
-  view_.checkShowButtonStart();
+  view_.checkShowButtonStart(2);
 }
 
 void ChanControllers::leave(int chair) {

@@ -19,8 +19,6 @@ void SocketListenerChan::receiveTableCommand(const CPacket& packet) {
       // A second one reseats the open table.
       openTable();
       return deliver<CmdReceiveJoinRoomSuccess>(packet, &Controller::joinRoomSuccess);
-    case ChatMessage: return deliver<CmdReceiveChatMessage>(packet, &Controller::receiveMessage);
-    case Emoticon: return deliver<CmdReceiveEmoticon>(packet, &Controller::receiveEmotion);
     case NewUserJoin: return deliver<CmdReceiveNewUserJoin>(packet, &Controller::newUserJoinRoom);
     case UserExitRoom: return deliver<PaddedCmdReceiveUserExitRoom>(packet, &Controller::userExitRoom);
     case KickFromRoom: return deliver<CmdReceiveKickFromRoom>(packet, &Controller::kickFromRoom);

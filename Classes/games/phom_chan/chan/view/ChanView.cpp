@@ -14,9 +14,10 @@ constexpr char kReplay[] = "contentChan/btn_chia_lai.png";
 
 namespace {
 
-constexpr TableLook kLook{.leaveTips = {.asked = "c_m2502_2", .withdrawn = "c_m2502_1"},
+constexpr TableLook kLook{.leaveTips = {.asked = "chan_leave_asked", .withdrawn = "chan_leave_withdrawn"},
                           .bubbleStyles = kCommonBubbles,
                           .hasMiniGame = false,
+                          .hasChat = false,
                           .marksRegisteredLeave = true};
 
 constexpr int kFriendZ = 60;
@@ -38,7 +39,7 @@ ChanView::ChanView() : GameView(kLook), controller_(*this) {
   const auto menu = addMenu(*this, kButtonsPriority, zorder::kTopBar);
   replay_ =
       menu->addAt(ButtonUtil::createButtonWithImage(art::kReplay, color::kGrey, guarded(this, &ChanView::onChiaBai)),
-                  anchor::kTopRight, {0.92F * window.width, 0.97F * window.height});
+                  anchor::kTopRight, {0.8F * window.width, 0.95F * window.height});
 
   dealing_ = addAt(ChiaBaiEffect::create(*this), {});
   dealing_->setZOrder(kDealingZ);
@@ -65,9 +66,13 @@ Ref<SeatView> ChanView::createSeat(const st_PlayerFull& player, int position) {
   return area;
 }
 
-void ChanView::checkShowButtonStart() {
+void ChanView::checkShowButtonStart(int fewestSeats) {
   const Seating& seating = getSeating();
-  const bool isShown = seating.isOwner() && !controller_.isPlaying() && seating.countSeated() > 1;
+  bool isShown = false;
+  if (seating.isOwner() && !controller_.isPlaying()) {
+    if (seating.countSeated() < fewestSeats) return;
+    isShown = true;
+  }
   if (isShown == isStartShown_) return;
   isStartShown_ = isShown;
   enableStartButton(isShown);
