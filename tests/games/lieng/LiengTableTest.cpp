@@ -6,6 +6,7 @@
 #include "games/bacay_lieng_maubinh/lieng/view/LiengToPopup.h"
 #include "tests/games/lieng/LiengScript.h"
 #include "tests/support/TableDriver.h"
+#include "ui/table/BonusNum.h"
 #include "ui/widgets/NumberLabelUtil.h"
 
 namespace cardhall::test::lieng {
@@ -19,6 +20,7 @@ constexpr char kRaise[] = "tobtn.png";
 constexpr char kRaiseTwenty[] = "tox20.png";
 constexpr char kCall[] = "followbtn.png";
 constexpr char kConfirm[] = "confirmbtn.png";
+constexpr char kStartButton[] = "startbuttom/BAT.png";
 
 class LiengTable : public ::testing::Test, public TableDriver {
  protected:
@@ -316,7 +318,15 @@ TEST_F(LiengTable, OnlyTheNamedPlayerMayStartAtOnce) {
   receive(countdown(5, 0));
   EXPECT_TRUE(table().getController().canStart());
   run(1);
+  EXPECT_TRUE(findPicture(kStartButton));
+  EXPECT_TRUE(find<BonusNum>());
   saveScreen("lieng-waiting");
+
+  // Seated afresh, the player has no leave to start and no countdown.
+  join(seated());
+  run(0.5F);
+  EXPECT_FALSE(findPicture(kStartButton));
+  EXPECT_FALSE(find<BonusNum>());
 }
 
 }  // namespace

@@ -126,6 +126,9 @@ void LiengGameView::showStt(std::optional<GameState> state) {
 
 void LiengGameView::clearTable() {
   stopActionByTag(kDealSoundTag);
+  // Neither a countdown nor a leave to start at once outlives the table it was for.
+  stopCountdown();
+  if (startButton_->isVisible()) enableStartButton(false);
   hideControl();
   setPot(0, false);
   potSprite_->setVisible(false);
