@@ -163,6 +163,8 @@ TEST_F(LiengTable, TheAllInRulerRaisesByTheStepShown) {
   ruler->gotoIdx(3);
   EXPECT_TRUE(showsText("Tất tay"));
   EXPECT_TRUE(showsText("1K"));
+  runFrame();
+  saveScreen("lieng-all-in-ruler");
   tapPicture("button_xacnhan.png");
   EXPECT_THAT(takePackets(), ElementsAre(sentAction(LiengAction::Raise, 3)));
   EXPECT_EQ(confirmed, 1);
