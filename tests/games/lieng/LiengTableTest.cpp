@@ -290,6 +290,14 @@ TEST_F(LiengTable, ASnapshotRebuildsTheGameAndARefusalLeaves) {
   EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
 }
 
+// A refusal that comes first still opens the table, which is left at once and shows no game.
+TEST_F(LiengTable, ARefusedSnapshotOpensTheTableOnlyToLeaveIt) {
+  join(snapshot(1));
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
+  EXPECT_THAT(table().getSeats(), IsEmpty());
+  EXPECT_EQ(table().getPot(), 0);
+}
+
 TEST_F(LiengTable, AWatcherAsksForTheGameAndSeesIt) {
   join(seated({3, 3, 5, 0, 0, 0}, 2));
   EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::RequestViewInfo)));
