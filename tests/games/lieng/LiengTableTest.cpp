@@ -288,6 +288,12 @@ TEST_F(LiengTable, ASnapshotRebuildsTheGameAndARefusalLeaves) {
 
   receive(snapshot(3));
   EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
+
+  // Those who have not moved yet show no move, and make no sound.
+  takeSounds();
+  receive(snapshot(0, {-1, -1, -1, -1, -1, -1}));
+  EXPECT_THAT(takeSounds(), IsEmpty());
+  EXPECT_FALSE(findPicture("text_upbau.png"));
 }
 
 // A refusal that comes first still opens the table, which is left at once and shows no game.
