@@ -141,9 +141,15 @@ struct LiengTallGame : LiengGame {
   LiengTallGame() : LiengGame({1280, 960}) {}
 };
 
+struct LiengWideGame : LiengGame {
+  LiengWideGame() : LiengGame({1920, 1080}) {}
+};
+
 TEST_F(LiengGame, ShowsEveryPhase) { playForPictures(""); }
 
 TEST_F(LiengTallGame, ShowsEveryPhase) { playForPictures("-tall"); }
+
+TEST_F(LiengWideGame, ShowsEveryPhase) { playForPictures("-wide"); }
 
 TEST_F(LiengGame, GoldFollowsTheLedgerGameAfterGame) {
   sit({.seat = 2});
@@ -183,6 +189,9 @@ TEST_F(LiengGame, AReturningPlayerFindsTheGameAndFinishesIt) {
   EXPECT_TRUE(ownSeat()->getCards().front()->isFaceUp());
   EXPECT_GE(table().getPot(), 4 * kTableBet);
   EXPECT_TRUE(runUntil([this] { return isOwnTurn(); }, 1)) << "the turn that was waiting";
+  // Once the bets have counted up.
+  run(1.3F);
+  EXPECT_GE(ownSeat()->getBet(), kTableBet);
   saveScreen("lieng-returned");
   ASSERT_TRUE(playGame());
   expectLedger();
@@ -203,6 +212,7 @@ TEST_F(LiengGame, AWatcherSeesTheGameAndPlaysTheNext) {
   ASSERT_TRUE(runUntil([] { return table().getPot() > 0; }, 5));
   EXPECT_TRUE(findPicture("mb_dangxem.png"));
   EXPECT_FALSE(isOwnTurn());
+  run(1.3F);
   saveScreen("lieng-watching");
   ASSERT_TRUE(runUntil([this] { return room().gamesFinished() > 0; }, 90));
   games_ = room().gamesFinished();

@@ -51,11 +51,11 @@ inline SentPacket sentAction(LiengAction move, int value = 0) {
 }
 
 // Chairs 0 and 1 in a game of 400, in which chair 0 has called and chair 1 folded; chair 2 waits.
-inline CPacket snapshot(int errorCode = 0) {
+inline CPacket snapshot(int errorCode = 0, std::initializer_list<int> actions = {2, 1, -1, -1, -1, -1}) {
   const std::vector statuses{3, 3, 1, 0, 0, 0};
-  return serverError(TableCommand::TableInfoReconnect, errorCode, list<Byte>(statuses),
-                     list<Int>({2, 1, -1, -1, -1, -1}), playersFor(statuses), Byte(0), Long(kBet), Int(6), Byte(2),
-                     Byte(0), Byte(1), Byte(0), Byte(0), list<Bool>({}),
+  return serverError(TableCommand::TableInfoReconnect, errorCode, list<Byte>(statuses), list<Int>(actions),
+                     playersFor(statuses), Byte(0), Long(kBet), Int(6), Byte(2), Byte(0), Byte(1), Byte(0), Byte(0),
+                     list<Bool>({}),
                      list<Raw>({strongHand(), cards({noCard(), noCard(), noCard()}), cards({}), cards({})}),
                      list<Long>({300, 100, 0, 0, 0, 0}), Long(400));
 }

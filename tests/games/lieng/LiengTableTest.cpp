@@ -6,6 +6,7 @@
 #include "games/bacay_lieng_maubinh/lieng/view/LiengToPopup.h"
 #include "tests/games/lieng/LiengScript.h"
 #include "tests/support/TableDriver.h"
+#include "ui/table/BonusNum.h"
 #include "ui/widgets/NumberLabelUtil.h"
 
 namespace cardhall::test::lieng {
@@ -19,6 +20,7 @@ constexpr char kRaise[] = "tobtn.png";
 constexpr char kRaiseTwenty[] = "tox20.png";
 constexpr char kCall[] = "followbtn.png";
 constexpr char kConfirm[] = "confirmbtn.png";
+constexpr char kStartButton[] = "startbuttom/BAT.png";
 
 class LiengTable : public ::testing::Test, public TableDriver {
  protected:
@@ -161,6 +163,8 @@ TEST_F(LiengTable, TheAllInRulerRaisesByTheStepShown) {
   ruler->gotoIdx(3);
   EXPECT_TRUE(showsText("Tất tay"));
   EXPECT_TRUE(showsText("1K"));
+  runFrame();
+  saveScreen("lieng-all-in-ruler");
   tapPicture("button_xacnhan.png");
   EXPECT_THAT(takePackets(), ElementsAre(sentAction(LiengAction::Raise, 3)));
   EXPECT_EQ(confirmed, 1);
@@ -284,6 +288,20 @@ TEST_F(LiengTable, ASnapshotRebuildsTheGameAndARefusalLeaves) {
 
   receive(snapshot(3));
   EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
+
+  // Those who have not moved yet show no move, and make no sound.
+  takeSounds();
+  receive(snapshot(0, {-1, -1, -1, -1, -1, -1}));
+  EXPECT_THAT(takeSounds(), IsEmpty());
+  EXPECT_FALSE(findPicture("text_upbau.png"));
+}
+
+// A refusal that comes first still opens the table, which is left at once and shows no game.
+TEST_F(LiengTable, ARefusedSnapshotOpensTheTableOnlyToLeaveIt) {
+  join(snapshot(1));
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
+  EXPECT_THAT(table().getSeats(), IsEmpty());
+  EXPECT_EQ(table().getPot(), 0);
 }
 
 TEST_F(LiengTable, AWatcherAsksForTheGameAndSeesIt) {
@@ -316,7 +334,15 @@ TEST_F(LiengTable, OnlyTheNamedPlayerMayStartAtOnce) {
   receive(countdown(5, 0));
   EXPECT_TRUE(table().getController().canStart());
   run(1);
+  EXPECT_TRUE(findPicture(kStartButton));
+  EXPECT_TRUE(find<BonusNum>());
   saveScreen("lieng-waiting");
+
+  // Seated afresh, the player has no leave to start and no countdown.
+  join(seated());
+  run(0.5F);
+  EXPECT_FALSE(findPicture(kStartButton));
+  EXPECT_FALSE(find<BonusNum>());
 }
 
 }  // namespace

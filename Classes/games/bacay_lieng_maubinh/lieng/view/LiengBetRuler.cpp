@@ -1,5 +1,6 @@
 #include "games/bacay_lieng_maubinh/lieng/view/LiengBetRuler.h"
 
+#include "engine/render/ColorLayer.h"
 #include "games/bacay_lieng_maubinh/lieng/LiengController.h"
 #include "ui/Kit.h"
 
@@ -8,6 +9,9 @@ namespace {
 
 constexpr int kTouchPriority = -1000;
 constexpr float kConfirmScale = 0.6F;
+// A dimmed column down the right edge, behind the slider.
+constexpr float kBackdropWidth = 370;
+constexpr int kBackdropOpacity = 100;
 
 }  // namespace
 
@@ -15,6 +19,8 @@ LiengBetRuler::LiengBetRuler(LiengController& controller, Callback onConfirm)
     : BetRuler({.caption = ConfigLoader::CFS("l_m1"), .confirmScale = kConfirmScale, .touchPriority = kTouchPriority}),
       controller_(controller),
       onConfirm_(std::move(onConfirm)) {
+  const auto backdrop = ColorLayer::create(color::kBlack, kBackdropOpacity, {kBackdropWidth, getHeight()});
+  addAt(backdrop, anchor::kBottomLeft, {getWidth() - kBackdropWidth, 0}, -1);
   setBets(getRaiseAmounts(controller.getTableBet()));
   confirmed.connect(this, &LiengBetRuler::onConfirmBtnClicked);
 }

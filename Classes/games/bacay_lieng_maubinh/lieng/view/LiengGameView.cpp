@@ -126,6 +126,9 @@ void LiengGameView::showStt(std::optional<GameState> state) {
 
 void LiengGameView::clearTable() {
   stopActionByTag(kDealSoundTag);
+  // Neither a countdown nor a leave to start at once outlives the table it was for.
+  stopCountdown();
+  if (startButton_->isVisible()) enableStartButton(false);
   hideControl();
   setPot(0, false);
   potSprite_->setVisible(false);
@@ -320,7 +323,9 @@ void LiengGameView::restoreGame(const std::vector<LiengSeatSnapshot>& seats, Gol
     const auto seat = getPlayerByChair(snapshot.chair);
     if (!seat) continue;
     layCards(*seat, snapshot.cards);
-    if (!isOver || snapshot.action == LiengAction::Fold) seat->setPlayerState(snapshot.action);
+    // A chair that has not moved is left alone, without a sound for each.
+    const bool showsMove = snapshot.action != LiengAction::None && (!isOver || snapshot.action == LiengAction::Fold);
+    if (showsMove) seat->setPlayerState(snapshot.action);
     seat->setBetInfo(snapshot.bet, true);
     seat->onSetVisibleBet(true);
   }

@@ -40,7 +40,7 @@ LiengToPopup::LiengToPopup(Gold tableBet, RaiseCallback onRaise) : onRaise_(std:
                                    .tag = art::kTag,
                                    .tagOffset = {6, 0},
                                    .amountOffset = {-8, 2},
-                                   .fontSize = 40,
+                                   .fontSize = 48,
                                    .snaps = true});
   slider_->setSteps(getRaiseAmounts(tableBet));
   slider_->setTouchPriority(kTouchPriority - 1);

@@ -33,7 +33,6 @@ class LiengToPopup : public Layer {
 
  private:
   void makeToClick();
-  void close();
 
   Ref<Node> panel_;
   Ref<SteppedSlider> slider_;
