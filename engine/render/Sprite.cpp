@@ -10,12 +10,12 @@ Ref<Sprite> Sprite::createWithSpriteFrame(Ref<SpriteFrame> frame) {
   return sprite;
 }
 
-Ref<Sprite> Sprite::createWithTexture(Ref<Texture> texture) {
-  return createWithSpriteFrame(SpriteFrame::create(std::move(texture)));
+Ref<Sprite> Sprite::createWithTexture(const Ref<Texture>& texture) {
+  return createWithSpriteFrame(SpriteFrame::create(texture));
 }
 
-Ref<Sprite> Sprite::createWithTexture(Ref<Texture> texture, const Rect& rect) {
-  return createWithSpriteFrame(SpriteFrame::create(std::move(texture), rect));
+Ref<Sprite> Sprite::createWithTexture(const Ref<Texture>& texture, const Rect& rect) {
+  return createWithSpriteFrame(SpriteFrame::create(texture, rect));
 }
 
 Sprite::Sprite() { setAnchorPoint(anchor::kCenter); }

@@ -14,15 +14,15 @@ class Sprite : public Node {
   static Ref<Sprite> create() { return make<Sprite>(); }
   static Ref<Sprite> create(std::string_view picture) { return make<Sprite>(picture); }
   static Ref<Sprite> createWithSpriteFrame(Ref<SpriteFrame> frame);
-  static Ref<Sprite> createWithTexture(Ref<Texture> texture);
+  static Ref<Sprite> createWithTexture(const Ref<Texture>& texture);
   // `rect` is counted from the texture's top left corner.
-  static Ref<Sprite> createWithTexture(Ref<Texture> texture, const Rect& rect);
+  static Ref<Sprite> createWithTexture(const Ref<Texture>& texture, const Rect& rect);
 
   Sprite();
   explicit Sprite(std::string_view picture);
 
   void setPicture(std::string_view name) { setFrame(requirePicture(name)); }
-  void setTexture(Ref<Texture> texture) { setFrame(SpriteFrame::create(std::move(texture))); }
+  void setTexture(const Ref<Texture>& texture) { setFrame(SpriteFrame::create(texture)); }
   // Null empties the sprite.
   void setFrame(Ref<SpriteFrame> frame);
   const Ref<SpriteFrame>& getFrame() const { return frame_; }
