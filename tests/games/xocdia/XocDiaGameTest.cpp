@@ -69,6 +69,25 @@ struct XocDiaTallGame : XocDiaGame {
   XocDiaTallGame() : XocDiaGame({1280, 960}) {}
 };
 
+struct XocDiaWideGame : XocDiaGame {
+  XocDiaWideGame() : XocDiaGame({1920, 1080}) {}
+};
+
+TEST_F(XocDiaWideGame, ShowsBettingAndTheResult) {
+  sit({.deal = {id(Door::ThreeBlack), 1}});
+  ASSERT_TRUE(player.waitToBet());
+  player.pickChip(2);
+  player.bet(Door::ThreeBlack);
+  player.bet(Door::Odd);
+  run(0.3F);
+  saveScreen("xocdia-bet-wide");
+  ASSERT_TRUE(waitForResult());
+  run(0.8F);
+  saveScreen("xocdia-result-wide");
+  EXPECT_EQ(player.facesInBowl(), std::pair(1, 3));
+  expectGoldAsInLedger();
+}
+
 TEST_F(XocDiaTallGame, ShowsBettingAndTheResult) {
   sit({.deal = {id(Door::FourRed), 1}});
   ASSERT_TRUE(player.waitToBet());

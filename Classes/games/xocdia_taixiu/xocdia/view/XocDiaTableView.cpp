@@ -34,6 +34,7 @@ constexpr std::size_t kHistoryLength = 15;
 constexpr float kResultSeconds = 2;
 constexpr float kNoticeFadeSeconds = 0.3F;
 constexpr int kNoticeZ = 100;
+constexpr float kSmallDoorResultScale = 0.98F;
 
 }  // namespace
 
@@ -107,15 +108,23 @@ void XocDiaTableView::setHistory(const std::vector<XocDiaDoor>& results) {
 void XocDiaTableView::lightWinners(XocDiaDoor result) {
   const XocDiaDoor bigDoor = st_XocDiaSlotInfo::getCuaDai(result);
   const XocDiaDoor door = result == XocDiaDoor::TwoAndTwo ? bigDoor : result;
-  showXocDiaNotice(fmt::format(art::kResult, static_cast<int>(result)), getSlotPosition(door), kResultSeconds);
+  const auto notice =
+      showXocDiaNotice(fmt::format(art::kResult, static_cast<int>(result)), getSlotPosition(door), kResultSeconds);
+  if (!st_XocDiaSlotInfo::isCuaDai(door)) {
+    // On a small door the banner lies over the coins that it names, so that the amounts stay in sight.
+    const Rect box = getSlotItem(door).getWorldBox();
+    notice->setScale(std::min(1.0F, box.size.width / notice->getWidth()) * kSmallDoorResultScale);
+    notice->setPosition({box.center().x, box.bottom()});
+  }
   getSlotItem(door).animIsCorrect();
   getSlotItem(bigDoor).animIsCorrect();
 }
 
-void showXocDiaNotice(std::string_view picture, Vec2 point, float seconds) {
+Ref<Sprite> showXocDiaNotice(std::string_view picture, Vec2 point, float seconds) {
   const auto notice = Sprite::create(picture);
   notice->setPosition(point);
   EffectUtil::play(notice, sequence(delay(seconds), fadeOut(kNoticeFadeSeconds)), kNoticeZ);
+  return notice;
 }
 
 }  // namespace cardhall

@@ -9,6 +9,8 @@
 namespace cardhall {
 
 // Wherever it takes a door, that is a betting door, unless it is called a result.
+class Sprite;
+
 class XocDiaTableView : public Node {
  public:
   static Ref<XocDiaTableView> create(const XocDiaDoorActions& actions) { return make<XocDiaTableView>(actions); }
@@ -50,6 +52,6 @@ class XocDiaTableView : public Node {
 };
 
 // Shows a picture at a point of the world for a while, and then fades it away.
-void showXocDiaNotice(std::string_view picture, Vec2 point, float seconds);
+Ref<Sprite> showXocDiaNotice(std::string_view picture, Vec2 point, float seconds);
 
 }  // namespace cardhall
