@@ -305,6 +305,7 @@ TEST_F(XocDiaGame, AWatcherSeesTheDoorsAndPlaysTheNextGame) {
     EXPECT_EQ(player.door(door).getTotal(), referee().bets().total(door)) << id(door);
   }
   EXPECT_FALSE(find<XocDiaBetView>());
+  saveScreen("xocdia-watch");
   ASSERT_TRUE(XocDiaPlayer::playOneGame(*this));
   EXPECT_FALSE(findPicture("mb_dangxem.png"));
   EXPECT_EQ(getShownGold(), room().ledger());
