@@ -13,7 +13,7 @@ constexpr auto kWatching = "contentUI/contentBINH/v2/mb_dangxem.png";
 
 namespace {
 
-constexpr int kDealerIconZ = 100;
+constexpr int kDealerIconZ = 10000;
 constexpr int kWatchingZ = 300;
 constexpr int kMoneyTipZ = 10000;
 
