@@ -152,6 +152,7 @@ TEST_F(XocDiaGame, EveryResultShowsItsCoinsAndPaysAsTheLedgerSays) {
     ASSERT_TRUE(waitForResult()) << result;
     const int reds = st_XocDiaSlotInfo::getRedCount(static_cast<Door>(result));
     EXPECT_EQ(player.facesInBowl(), std::pair(reds, 4 - reds)) << result;
+    if (result == id(Door::TwoAndTwo)) saveScreen("xocdia-result-even");
     ASSERT_TRUE(player.waitForEnd()) << result;
     EXPECT_EQ(getShownGold(), room().ledger()) << result;
     room().presetDeal({result + 1, result % 2 == 1 ? 1 : kNoDealer});

@@ -44,6 +44,7 @@ class XocDiaTableView : public Node {
   void enableBetting(bool ofBigDoors, bool isEnabled);
   void popHistory();
   void lightWinners(XocDiaDoor result);
+  static void placeClearOfAmounts(Sprite& notice, const XocDiaSlotItem& item);
 
   std::map<XocDiaDoor, Ref<XocDiaSlotItem>> items_;
   std::vector<Ref<Button>> bigDoorButtons_;
