@@ -84,6 +84,7 @@ TEST_F(BaCayTallGame, FitsATallerScreen) {
   player.takeSideBets();
   saveScreen("bacay-side-bets-tall");
   ASSERT_TRUE(player.waitToPeek());
+  saveScreen("bacay-peek-tall");
   player.reveal();
   ASSERT_TRUE(shows(kResultTitle));
   run(0.6F);
