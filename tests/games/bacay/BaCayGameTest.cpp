@@ -60,6 +60,23 @@ struct BaCayTallGame : BaCayGame {
   BaCayTallGame() : BaCayGame({1280, 960}) {}
 };
 
+struct BaCayWideGame : BaCayGame {
+  BaCayWideGame() : BaCayGame({1920, 1080}) {}
+};
+
+TEST_F(BaCayWideGame, FitsAWiderScreen) {
+  sit({.seat = 1});
+  ASSERT_TRUE(player.waitToBet());
+  player.bet(1);
+  player.takeSideBets();
+  saveScreen("bacay-side-bets-wide");
+  ASSERT_TRUE(player.waitToPeek());
+  player.reveal();
+  ASSERT_TRUE(shows(kResultTitle));
+  run(0.6F);
+  saveScreen("bacay-result-wide");
+}
+
 TEST_F(BaCayTallGame, FitsATallerScreen) {
   sit({.seat = 1});
   ASSERT_TRUE(player.waitToBet());
@@ -67,6 +84,7 @@ TEST_F(BaCayTallGame, FitsATallerScreen) {
   player.takeSideBets();
   saveScreen("bacay-side-bets-tall");
   ASSERT_TRUE(player.waitToPeek());
+  saveScreen("bacay-peek-tall");
   player.reveal();
   ASSERT_TRUE(shows(kResultTitle));
   run(0.6F);

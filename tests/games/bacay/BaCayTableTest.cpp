@@ -167,6 +167,26 @@ TEST_F(BaCayTable, AnOfferBeforeTheBetOpensTheSideBetsAfterIt) {
   EXPECT_TRUE(findPicture(BaCayPlayer::kPotButton));
 }
 
+// Chair 2 sits left of the middle with its cards on its right, chair 3 right of it with its cards on its left.
+TEST_F(BaCayTable, AnAgreedSideBetLeavesTheSeatsCardsInSight) {
+  startBetting();
+  receive(betted(0, 1000));
+  receive(agreed(2, 1));
+  receive(agreed(3, 0));
+  for (const int chair : {2, 3}) {
+    ASSERT_EQ(sideBet(chair), Status::Agreed) << chair;
+    ASSERT_EQ(seat(chair).getnCards().size(), 3U) << chair;
+    const BaCaySideBetMenu& menu = seat(chair).getSideBet();
+    const int level = chair == 2 ? 1 : 0;
+    ASSERT_TRUE(menu.getLevelButton(level)->isVisible()) << chair;
+    const Rect stake = menu.getLevelButton(level)->getWorldBox();
+    for (const auto& card : findAll<CardSprite>()) {
+      if (card->getParent() != &seat(chair)) continue;
+      EXPECT_FALSE(stake.intersects(card->getWorldBox())) << chair;
+    }
+  }
+}
+
 TEST_F(BaCayTable, OnlyTheWinnerOfTheContestWearsTheDealersMarks) {
   join(seated());
   receive(roomInfo());

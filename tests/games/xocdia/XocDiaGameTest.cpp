@@ -69,6 +69,25 @@ struct XocDiaTallGame : XocDiaGame {
   XocDiaTallGame() : XocDiaGame({1280, 960}) {}
 };
 
+struct XocDiaWideGame : XocDiaGame {
+  XocDiaWideGame() : XocDiaGame({1920, 1080}) {}
+};
+
+TEST_F(XocDiaWideGame, ShowsBettingAndTheResult) {
+  sit({.deal = {id(Door::ThreeBlack), 1}});
+  ASSERT_TRUE(player.waitToBet());
+  player.pickChip(2);
+  player.bet(Door::ThreeBlack);
+  player.bet(Door::Odd);
+  run(0.3F);
+  saveScreen("xocdia-bet-wide");
+  ASSERT_TRUE(waitForResult());
+  run(0.8F);
+  saveScreen("xocdia-result-wide");
+  EXPECT_EQ(player.facesInBowl(), std::pair(1, 3));
+  expectGoldAsInLedger();
+}
+
 TEST_F(XocDiaTallGame, ShowsBettingAndTheResult) {
   sit({.deal = {id(Door::FourRed), 1}});
   ASSERT_TRUE(player.waitToBet());
@@ -133,6 +152,7 @@ TEST_F(XocDiaGame, EveryResultShowsItsCoinsAndPaysAsTheLedgerSays) {
     ASSERT_TRUE(waitForResult()) << result;
     const int reds = st_XocDiaSlotInfo::getRedCount(static_cast<Door>(result));
     EXPECT_EQ(player.facesInBowl(), std::pair(reds, 4 - reds)) << result;
+    if (result == id(Door::TwoAndTwo)) saveScreen("xocdia-result-even");
     ASSERT_TRUE(player.waitForEnd()) << result;
     EXPECT_EQ(getShownGold(), room().ledger()) << result;
     room().presetDeal({result + 1, result % 2 == 1 ? 1 : kNoDealer});
@@ -286,6 +306,7 @@ TEST_F(XocDiaGame, AWatcherSeesTheDoorsAndPlaysTheNextGame) {
     EXPECT_EQ(player.door(door).getTotal(), referee().bets().total(door)) << id(door);
   }
   EXPECT_FALSE(find<XocDiaBetView>());
+  saveScreen("xocdia-watch");
   ASSERT_TRUE(XocDiaPlayer::playOneGame(*this));
   EXPECT_FALSE(findPicture("mb_dangxem.png"));
   EXPECT_EQ(getShownGold(), room().ledger());

@@ -366,6 +366,31 @@ TEST_F(XocDiaTable, TheHistoryShowsTheLatestFifteenAndLightsTheWinners) {
   EXPECT_EQ(player.facesInBowl(), std::pair(2, 2));
 }
 
+// The banner of a result lies over its door, but leaves the door's amounts readable.
+TEST_F(XocDiaTable, AResultBannerLeavesTheAmountsOfItsDoorInSight) {
+  join(seated());
+  for (const auto& [shown, lit] : {std::pair(Door::ThreeRed, Door::ThreeRed), std::pair(Door::TwoAndTwo, Door::Even)}) {
+    receive(started());
+    receive(result(id(shown), {}));
+    run(kPayOutSeconds);
+    const auto banner = findPicture(fmt::format("Text/result{}.png", id(shown)));
+    ASSERT_TRUE(banner) << id(shown);
+    const Rect covered = banner->getWorldBox();
+    EXPECT_TRUE(covered.intersects(door(lit).getWorldBox())) << id(shown);
+    int boxes = 0;
+    for (const std::string_view picture : {"bg_text.png", "bg_chiptong.png"}) {
+      for (const auto& box : findPictures(picture)) {
+        if (box->getParent() != &door(lit)) continue;
+        ++boxes;
+        EXPECT_FALSE(covered.intersects(box->getWorldBox())) << id(shown) << " " << picture;
+      }
+    }
+    EXPECT_EQ(boxes, 2) << id(shown);
+    receive(TableCommand::GameEnd);
+    run(3);
+  }
+}
+
 TEST_F(XocDiaTable, TheBowlShakesOpensAndClosesWhenTheTableEmpties) {
   join(seated());
   receive(started());

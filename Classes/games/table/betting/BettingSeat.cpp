@@ -13,7 +13,7 @@ constexpr auto kWatching = "contentUI/contentBINH/v2/mb_dangxem.png";
 
 namespace {
 
-constexpr int kDealerIconZ = 100;
+constexpr int kDealerIconZ = 10000;
 constexpr int kWatchingZ = 300;
 constexpr int kMoneyTipZ = 10000;
 
@@ -37,7 +37,8 @@ void BettingSeat::setViewer(bool isViewer) {
   removeChildByTag(kWatchingTag);
   if (!isViewer || !isOwn_) return;
   const auto badge = addChild(Sprite::create(art::kWatching), kWatchingZ, kWatchingTag);
-  badge->setAnchorPoint(anchor::kBottomLeft);
+  // Over the faded picture, clear of the gold.
+  badge->place(anchor::kCenter, getProfileCenter());
   OnOffMessage::onMessageWithLoading(*badge, {0, 10}, DotSize::Small);
 }
 

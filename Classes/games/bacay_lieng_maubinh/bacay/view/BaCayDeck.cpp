@@ -76,7 +76,8 @@ void BaCayDeck::reload() {
 void BaCayDeck::setViewer(bool isViewer) {
   SeatView::setViewer(isViewer);
   if (const auto old = std::exchange(watchingMark_, nullptr)) old->removeFromParent();
-  if (isViewer && isOwn_) watchingMark_ = addAt(createWatchingMark(), anchor::kBottomLeft, {}, kWatchingZ);
+  // Over the faded picture, clear of the gold.
+  if (isViewer && isOwn_) watchingMark_ = addAt(createWatchingMark(), anchor::kCenter, getProfileCenter(), kWatchingZ);
 }
 
 Vec2 BaCayDeck::getLocationByIndex(int index) const {

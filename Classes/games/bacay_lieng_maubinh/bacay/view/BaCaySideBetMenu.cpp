@@ -22,7 +22,8 @@ void offer(Button& button, bool isOffered) {
 
 }  // namespace
 
-BaCaySideBetMenu::BaCaySideBetMenu(Size seatSize, int position) : Menu(kTouchPriority), seatSize_(seatSize) {
+BaCaySideBetMenu::BaCaySideBetMenu(Size seatSize, int position)
+    : Menu(kTouchPriority), seatSize_(seatSize), hasCardsOnLeft_(position > 2) {
   for (int level = 0; level < kBaCaySideBetLevelCount; ++level) {
     levelButtons_[level] = addChild(BaCayBtn::create(guarded(this, [this, level] { onBetExtraClicked(level); })));
   }
@@ -81,8 +82,9 @@ void BaCaySideBetMenu::updateLevelButton(int level) {
                                                                          : BaCayBtn::Status::Plain);
     case Status::Invited: offer(button, false); return button.setStatus(BaCayBtn::Status::Blank);
     case Status::Agreed: {
+      // The stake rests on the edge of the seat away from its cards, whichever level it is.
       const float overhang = button.getWidth() - 50;
-      button.setPosition({level == 0 ? -overhang : seatSize_.width + overhang, button.getHeight()});
+      button.setPosition({hasCardsOnLeft_ ? seatSize_.width + overhang : -overhang, button.getHeight()});
       button.setVisible(isChosen);
       button.setEnabled(false);
       return button.setStatus(BaCayBtn::Status::Settled);

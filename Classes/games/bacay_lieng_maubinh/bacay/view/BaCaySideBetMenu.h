@@ -42,6 +42,7 @@ class BaCaySideBetMenu : public Menu {
   void onBetExtraClicked(int level);
 
   Size seatSize_;
+  bool hasCardsOnLeft_;
   BaCaySideBet bet_;
   std::vector<Gold> levels_;
   std::array<Ref<BaCayBtn>, kBaCaySideBetLevelCount> levelButtons_;

@@ -134,6 +134,15 @@ void XocDiaSlotItem::reset() {
   setSellEnabled(false);
 }
 
+Rect XocDiaSlotItem::getFreeWorldBox() const {
+  const Rect door = getWorldBox();
+  const float amountsEdge =
+      st_XocDiaSlotInfo::isCuaDai(door_) ? total_.box->getWorldBox().top() : bet_.box->getWorldBox().bottom();
+  if (st_XocDiaSlotInfo::isCuaDai(door_))
+    return {{door.left(), amountsEdge}, {door.size.width, door.top() - amountsEdge}};
+  return {door.origin, {door.size.width, amountsEdge - door.bottom()}};
+}
+
 Vec2 XocDiaSlotItem::getChipPosition() const {
   return total_.box->convertToWorldSpace({30, total_.box->getHeight() / 2});
 }

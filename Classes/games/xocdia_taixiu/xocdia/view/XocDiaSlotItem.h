@@ -49,6 +49,9 @@ class XocDiaSlotItem : public Layer {
 
   // Where chips land and leave, in the world.
   Vec2 getChipPosition() const;
+  // The part of the door, in world coordinates, where a notice hides none of its amounts: the coins of a small door,
+  // the band above the boxes of a big one.
+  Rect getFreeWorldBox() const;
 
  private:
   struct Amount {

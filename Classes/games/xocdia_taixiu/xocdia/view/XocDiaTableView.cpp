@@ -34,6 +34,7 @@ constexpr std::size_t kHistoryLength = 15;
 constexpr float kResultSeconds = 2;
 constexpr float kNoticeFadeSeconds = 0.3F;
 constexpr int kNoticeZ = 100;
+constexpr float kAboveBigDoor = 20;
 
 }  // namespace
 
@@ -104,18 +105,34 @@ void XocDiaTableView::setHistory(const std::vector<XocDiaDoor>& results) {
   for (const XocDiaDoor result : results) pushHistory(result, false);
 }
 
+// The banner of a result names the coins, so it may lie over them, but a door's amounts stay in sight. On a small door
+// it hangs down over the strip below, whose newest mark is at its other end; on a big door it stands on the boxes and
+// reaches a little above the door, short of the seats.
+void XocDiaTableView::placeClearOfAmounts(Sprite& notice, const XocDiaSlotItem& item) {
+  const Rect free = item.getFreeWorldBox();
+  const bool isBig = st_XocDiaSlotInfo::isCuaDai(item.getSlotId());
+  const float height = isBig ? free.size.height + kAboveBigDoor : 2 * free.size.height;
+  const float scale = std::min({1.0F, free.size.width / notice.getWidth(), height / notice.getHeight()});
+  notice.setScale(scale);
+  notice.setPosition(
+      {free.center().x, isBig ? free.bottom() + notice.getHeight() * scale / 2 : free.top() - height / 2});
+}
+
 void XocDiaTableView::lightWinners(XocDiaDoor result) {
   const XocDiaDoor bigDoor = st_XocDiaSlotInfo::getCuaDai(result);
   const XocDiaDoor door = result == XocDiaDoor::TwoAndTwo ? bigDoor : result;
-  showXocDiaNotice(fmt::format(art::kResult, static_cast<int>(result)), getSlotPosition(door), kResultSeconds);
+  const auto notice =
+      showXocDiaNotice(fmt::format(art::kResult, static_cast<int>(result)), getSlotPosition(door), kResultSeconds);
+  placeClearOfAmounts(*notice, getSlotItem(door));
   getSlotItem(door).animIsCorrect();
   getSlotItem(bigDoor).animIsCorrect();
 }
 
-void showXocDiaNotice(std::string_view picture, Vec2 point, float seconds) {
+Ref<Sprite> showXocDiaNotice(std::string_view picture, Vec2 point, float seconds) {
   const auto notice = Sprite::create(picture);
   notice->setPosition(point);
   EffectUtil::play(notice, sequence(delay(seconds), fadeOut(kNoticeFadeSeconds)), kNoticeZ);
+  return notice;
 }
 
 }  // namespace cardhall

@@ -9,6 +9,8 @@
 namespace cardhall {
 
 // Wherever it takes a door, that is a betting door, unless it is called a result.
+class Sprite;
+
 class XocDiaTableView : public Node {
  public:
   static Ref<XocDiaTableView> create(const XocDiaDoorActions& actions) { return make<XocDiaTableView>(actions); }
@@ -42,6 +44,7 @@ class XocDiaTableView : public Node {
   void enableBetting(bool ofBigDoors, bool isEnabled);
   void popHistory();
   void lightWinners(XocDiaDoor result);
+  static void placeClearOfAmounts(Sprite& notice, const XocDiaSlotItem& item);
 
   std::map<XocDiaDoor, Ref<XocDiaSlotItem>> items_;
   std::vector<Ref<Button>> bigDoorButtons_;
@@ -50,6 +53,6 @@ class XocDiaTableView : public Node {
 };
 
 // Shows a picture at a point of the world for a while, and then fades it away.
-void showXocDiaNotice(std::string_view picture, Vec2 point, float seconds);
+Ref<Sprite> showXocDiaNotice(std::string_view picture, Vec2 point, float seconds);
 
 }  // namespace cardhall
