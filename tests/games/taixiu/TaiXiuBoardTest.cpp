@@ -247,17 +247,21 @@ TEST_F(TaiXiuOwnConnection, WithoutAnAddressSaysSo) {
   EXPECT_EQ(sandbox().traffic().connections, connections);
 }
 
-// However the connection ends, the board goes, and says nothing more.
+// However the connection ends, the board goes, says nothing more and leaves the reason to be told.
 TEST_F(TaiXiuOwnConnection, TheBoardClosesWithItsConnection) {
   finishLoading();
   signInAsGuest();
   closePopups();
-  const std::pair<std::function<void()>, const char*> ends[] = {
-      {[this] { sandbox().kick(1); }, "a kick"},
-      {[this] { sandbox().cut(); }, "a cut"},
-      {[this] { sandbox().setSilent(true); }, "silence"},
+  const struct {
+    std::function<void()> end;
+    const char* what;
+    const char* message;
+  } ends[] = {
+      {[this] { sandbox().kick(1); }, "a kick", "c_m1024"},
+      {[this] { sandbox().cut(); }, "a cut", "c_m1015"},
+      {[this] { sandbox().setSilent(true); }, "silence", "c_m1015"},
   };
-  for (const auto& [end, what] : ends) {
+  for (const auto& [end, what, message] : ends) {
     SCOPED_TRACE(what);
     sandbox().setSilent(false);
     closePopups();
@@ -268,6 +272,7 @@ TEST_F(TaiXiuOwnConnection, TheBoardClosesWithItsConnection) {
         "the board to close", [this] { return !board(); }, 20));
     EXPECT_THAT(takePackets(), Each(Not(Field(&SentPacket::commandId, static_cast<int>(TaiXiuCommand::Unregister)))));
     EXPECT_FALSE(SocketEV::getInstance().isConnecting());
+    EXPECT_TRUE(showsDialog(message));
   }
 }
 
