@@ -63,6 +63,11 @@ class TaiXiuGame : public testing::Test, public AppDriver {
     return -1;
   }
 
+  // The results on the board's strip, which are Xoc Dia's tokens for the two sides.
+  std::size_t resultsShown() const {
+    return findPictures("contentXocDia/r0.png").size() + findPictures("contentXocDia/r1.png").size();
+  }
+
   std::vector<SentPacket> betsSent() {
     std::vector<SentPacket> bets;
     for (SentPacket& packet : takePackets()) {
@@ -96,9 +101,12 @@ TEST_F(TaiXiuGame, PlaysOverItsOwnConnectionFromThePicker) {
       "the balancing", [] { return TaiXiuVO::turnType == TaiXiuPhase::Result; }, 40));
   run(0.8F);
   saveScreen("taixiu-balance");
+  const int roll = TaiXiuVO::gameResult.turnId;
+  EXPECT_EQ(resultsShown(), roll - 1) << "the strip waits for the dice";
   waitForDice();
   run(0.5F);
   saveScreen("taixiu-result");
+  EXPECT_EQ(resultsShown(), roll);
   EXPECT_EQ(UserVO::gold, sandbox().gold(UserVO::userId));
   EXPECT_NE(UserVO::gold, before - 15'000);
   EXPECT_EQ(TaiXiuVO::gameResult.side, TaiXiuSide::Tai);
