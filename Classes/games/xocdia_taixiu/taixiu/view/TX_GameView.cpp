@@ -148,7 +148,7 @@ void TX_GameView::buildDiceArea() {
   countdown_->place(anchor::kCenter, diceArea_->getCenter());
 }
 
-// The history and guide buttons hang from under the board's lower edge.
+// The history and guide tabs lie under the board, and show through a bay in its lower rim.
 void TX_GameView::buildButtons() {
   const float bw = board_->getWidth();
   const int inside = priority::kMiniGameBoard - 1;
@@ -309,6 +309,7 @@ void TX_GameView::showResult(const std::vector<int>& dice, bool isAnimated) {
   xiuBox_->setPlaceholder(ConfigLoader::CFS("t_m60"));
   countdown_->stop();
   showSideButtons(true);
+  showStrip(true);
   taiBox_->hide();
   xiuBox_->hide();
   dices_->setVisible(true);
