@@ -122,6 +122,34 @@ TEST_F(TaiXiuBoard, TheNumberPadTypesDeletesAndStops) {
   EXPECT_EQ(box.getAmount(), 1'000'000'000) << "ten billion is past what a bet may be";
 }
 
+// On a screen 720 high the pad, its buttons and the tabs keep inside the board, and clear of the dice.
+TEST_F(TaiXiuBoard, ThePadOpensInsideTheBoard) {
+  openPad(1'000'000);
+  const Rect board = findPicture("contentTaiXiu/bg_banchoi.png")->getWorldBox();
+  const Rect dice = findPicture("contentTaiXiu/bg_xucxac.png")->getWorldBox();
+  const auto expectInside = [&](std::string_view picture, std::size_t count) {
+    const auto found = findPictures(picture);
+    EXPECT_EQ(found.size(), count) << picture;
+    for (const auto& node : found) {
+      const Rect box = node->getWorldBox();
+      EXPECT_TRUE(box.left() >= board.left() && box.right() <= board.right() && box.bottom() >= board.bottom() &&
+                  box.top() <= board.top())
+          << picture << " at " << box.left() << ", " << box.bottom();
+      EXPECT_FALSE(box.intersects(dice)) << picture;
+    }
+  };
+  for (const auto& [picture, count] :
+       {std::pair("khung-cuoc.png", 8), {"bt_dongy.png", 1}, {"bt_huy.png", 1}, {"bt_sokhac.png", 1}}) {
+    expectInside(picture, count);
+  }
+  tapPicture(kOtherNumber);
+  expectInside("bg_nhapsokhac.png", 12);
+  expectInside("bt_chonnhanh.png", 1);
+  tapPicture(kCancelButton);
+  expectInside("bt_lichsu.png", 1);
+  expectInside("bt_huongdan.png", 1);
+}
+
 TEST_F(TaiXiuBoard, OnlyOkWithAnAmountBets) {
   TX_EditBox& box = openPad(1'000'000);
   takePackets();
