@@ -275,6 +275,28 @@ TEST_F(TaiXiuOwnConnection, WithoutAnAddressSaysSo) {
   EXPECT_EQ(sandbox().traffic().connections, connections);
 }
 
+// The configuration switches Tai Xiu on or off for each game's server, and for the picker.
+TEST_F(TaiXiuOwnConnection, WhereItIsOffSaysSo) {
+  sandbox().setConfig({"info", "MiniGame", "TaiXiu", "GameList"}, 0);
+  sandbox().setConfig({"info", "MiniGame", "TaiXiu", game_id::kSam}, 0);
+  finishLoading();
+  signInAsGuest();
+  closePopups();
+  const int connections = sandbox().traffic().connections;
+  tap(button());
+  EXPECT_TRUE(showsText(textOf("t_m61")));
+  EXPECT_EQ(sandbox().traffic().connections, connections) << "no connection of its own";
+
+  enterLobby(game_id::kSam);
+  run(3.5F);
+  ASSERT_FALSE(showsText(textOf("t_m61")));
+  takePackets();
+  tap(button());
+  EXPECT_TRUE(showsText(textOf("t_m61")));
+  EXPECT_FALSE(board());
+  EXPECT_THAT(takePackets(), Each(Not(Field(&SentPacket::commandId, static_cast<int>(TaiXiuCommand::GameInfo)))));
+}
+
 // However the connection ends, the board goes, says nothing more and leaves the reason to be told.
 TEST_F(TaiXiuOwnConnection, TheBoardClosesWithItsConnection) {
   finishLoading();
