@@ -153,6 +153,8 @@ void TaiXiu::settle() {
     Message result(Command::ResultDetail);
     session->send(writeOutcome(result, outcome).int64(account.gold).int64(sums[kTai]).int64(sums[kXiu]));
   }
+  // With this roll in the results, which the boards show once their dice have rolled.
+  sendToViewers([this](const Session& viewer) { return gameInfo(viewer, true); });
   for (Session* session : hall_.online()) session->send(overview());
   hall_.clock().after(kResultSeconds, [this] { startBetting(); });
 }
@@ -162,7 +164,7 @@ Message TaiXiu::overview() const {
   return std::move(Message(Command::Overview).int32(secondsLeft()).int32(int(phase_)).byte(side));
 }
 
-Message TaiXiu::gameInfo(const Session& session) const {
+Message TaiXiu::gameInfo(const Session& session, bool isResultPending) const {
   const int userId = session.account->id;
   std::array<int, kSides> counts = botCounts_;
   std::array<Gold, kSides> own{};
@@ -186,7 +188,7 @@ Message TaiXiu::gameInfo(const Session& session) const {
       .list<Count::Int>(lastDice_, &Message::byte)
       .flag(true)
       .int64(session.account->gold)
-      .flag(false);
+      .flag(isResultPending);
   return message;
 }
 

@@ -63,7 +63,8 @@ class TaiXiu : public MiniGame {
   // What goes back of each bet once the larger side is cut to the smaller; the latest bets go back first.
   std::vector<Gold> refunds() const;
 
-  Message gameInfo(const Session& session) const;
+  // Pending while the boards are still to roll the dice of a roll just settled.
+  Message gameInfo(const Session& session, bool isResultPending = false) const;
   Message overview() const;
   void sendToViewers(const std::function<Message(const Session&)>& message) const;
 

@@ -122,6 +122,34 @@ TEST_F(TaiXiuBoard, TheNumberPadTypesDeletesAndStops) {
   EXPECT_EQ(box.getAmount(), 1'000'000'000) << "ten billion is past what a bet may be";
 }
 
+// On a screen 720 high the pad, its buttons and the tabs keep inside the board, and clear of the dice.
+TEST_F(TaiXiuBoard, ThePadOpensInsideTheBoard) {
+  openPad(1'000'000);
+  const Rect board = findPicture("contentTaiXiu/bg_banchoi.png")->getWorldBox();
+  const Rect dice = findPicture("contentTaiXiu/bg_xucxac.png")->getWorldBox();
+  const auto expectInside = [&](std::string_view picture, std::size_t count) {
+    const auto found = findPictures(picture);
+    EXPECT_EQ(found.size(), count) << picture;
+    for (const auto& node : found) {
+      const Rect box = node->getWorldBox();
+      EXPECT_TRUE(box.left() >= board.left() && box.right() <= board.right() && box.bottom() >= board.bottom() &&
+                  box.top() <= board.top())
+          << picture << " at " << box.left() << ", " << box.bottom();
+      EXPECT_FALSE(box.intersects(dice)) << picture;
+    }
+  };
+  for (const auto& [picture, count] :
+       {std::pair("khung-cuoc.png", 8), {"bt_dongy.png", 1}, {"bt_huy.png", 1}, {"bt_sokhac.png", 1}}) {
+    expectInside(picture, count);
+  }
+  tapPicture(kOtherNumber);
+  expectInside("bg_nhapsokhac.png", 12);
+  expectInside("bt_chonnhanh.png", 1);
+  tapPicture(kCancelButton);
+  expectInside("bt_lichsu.png", 1);
+  expectInside("bt_huongdan.png", 1);
+}
+
 TEST_F(TaiXiuBoard, OnlyOkWithAnAmountBets) {
   TX_EditBox& box = openPad(1'000'000);
   takePackets();
@@ -247,17 +275,43 @@ TEST_F(TaiXiuOwnConnection, WithoutAnAddressSaysSo) {
   EXPECT_EQ(sandbox().traffic().connections, connections);
 }
 
-// However the connection ends, the board goes, and says nothing more.
+// The configuration switches Tai Xiu on or off for each game's server, and for the picker.
+TEST_F(TaiXiuOwnConnection, WhereItIsOffSaysSo) {
+  sandbox().setConfig({"info", "MiniGame", "TaiXiu", "GameList"}, 0);
+  sandbox().setConfig({"info", "MiniGame", "TaiXiu", game_id::kSam}, 0);
+  finishLoading();
+  signInAsGuest();
+  closePopups();
+  const int connections = sandbox().traffic().connections;
+  tap(button());
+  EXPECT_TRUE(showsText(textOf("t_m61")));
+  EXPECT_EQ(sandbox().traffic().connections, connections) << "no connection of its own";
+
+  enterLobby(game_id::kSam);
+  run(3.5F);
+  ASSERT_FALSE(showsText(textOf("t_m61")));
+  takePackets();
+  tap(button());
+  EXPECT_TRUE(showsText(textOf("t_m61")));
+  EXPECT_FALSE(board());
+  EXPECT_THAT(takePackets(), Each(Not(Field(&SentPacket::commandId, static_cast<int>(TaiXiuCommand::GameInfo)))));
+}
+
+// However the connection ends, the board goes, says nothing more and leaves the reason to be told.
 TEST_F(TaiXiuOwnConnection, TheBoardClosesWithItsConnection) {
   finishLoading();
   signInAsGuest();
   closePopups();
-  const std::pair<std::function<void()>, const char*> ends[] = {
-      {[this] { sandbox().kick(1); }, "a kick"},
-      {[this] { sandbox().cut(); }, "a cut"},
-      {[this] { sandbox().setSilent(true); }, "silence"},
+  const struct {
+    std::function<void()> end;
+    const char* what;
+    const char* message;
+  } ends[] = {
+      {[this] { sandbox().kick(1); }, "a kick", "c_m1024"},
+      {[this] { sandbox().cut(); }, "a cut", "c_m1015"},
+      {[this] { sandbox().setSilent(true); }, "silence", "c_m1015"},
   };
-  for (const auto& [end, what] : ends) {
+  for (const auto& [end, what, message] : ends) {
     SCOPED_TRACE(what);
     sandbox().setSilent(false);
     closePopups();
@@ -268,6 +322,7 @@ TEST_F(TaiXiuOwnConnection, TheBoardClosesWithItsConnection) {
         "the board to close", [this] { return !board(); }, 20));
     EXPECT_THAT(takePackets(), Each(Not(Field(&SentPacket::commandId, static_cast<int>(TaiXiuCommand::Unregister)))));
     EXPECT_FALSE(SocketEV::getInstance().isConnecting());
+    EXPECT_TRUE(showsDialog(message));
   }
 }
 

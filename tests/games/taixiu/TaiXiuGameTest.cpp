@@ -1,5 +1,6 @@
 // Tai Xiu played as a player would, against the sandbox: from the picker over its own connection, and from a table
 // over the table's.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "com/security/network/SocketEV.h"
@@ -28,6 +29,8 @@ constexpr int kSecondsToBet = 12;
 
 class TaiXiuGame : public testing::Test, public AppDriver {
  protected:
+  explicit TaiXiuGame(Size window = kDefaultWindow) : AppDriver({.window = window}) {}
+
   sandbox::TaiXiu& game() const { return static_cast<sandbox::TaiXiu&>(*sandbox().miniGame()); }
   Ref<TX_GameView> board() const { return find<TX_GameView>(); }
 
@@ -54,6 +57,28 @@ class TaiXiuGame : public testing::Test, public AppDriver {
         "the dice", [this] { return findPicture(kSumPlate) != nullptr; }, 60));
   }
 
+  // Each screen of the board, pictured under the name's prefix: the pad open over the board, the dice, the two popups.
+  void showEachScreen(std::string_view prefix) {
+    openBoard();
+    waitForBets();
+    tap(board()->betBox(TaiXiuSide::Xiu));
+    tapText("5K");
+    saveScreen(fmt::format("{}-bet", prefix));
+    tapPicture(kOtherNumber);
+    tapText("1");
+    saveScreen(fmt::format("{}-pad", prefix));
+    tapPicture(kOkButton);
+    waitForDice();
+    run(3);
+    saveScreen(fmt::format("{}-result", prefix));
+    tapPicture("contentTaiXiu/bt_lichsu.png");
+    ASSERT_TRUE(waitFor("the history", [this] { return find<TX_HistoryItem>() != nullptr; }));
+    saveScreen(fmt::format("{}-history", prefix));
+    tapPicture("profile/icon_close.png");
+    tapPicture("contentTaiXiu/bt_huongdan.png");
+    saveScreen(fmt::format("{}-help", prefix));
+  }
+
   Gold headerGold() const {
     for (const auto& header : findAll<RoomProfile>()) {
       for (const auto& child : header->getChildren()) {
@@ -61,6 +86,11 @@ class TaiXiuGame : public testing::Test, public AppDriver {
       }
     }
     return -1;
+  }
+
+  // The results on the board's strip, which are Xoc Dia's tokens for the two sides.
+  std::size_t resultsShown() const {
+    return findPictures("contentXocDia/r0.png").size() + findPictures("contentXocDia/r1.png").size();
   }
 
   std::vector<SentPacket> betsSent() {
@@ -96,15 +126,17 @@ TEST_F(TaiXiuGame, PlaysOverItsOwnConnectionFromThePicker) {
       "the balancing", [] { return TaiXiuVO::turnType == TaiXiuPhase::Result; }, 40));
   run(0.8F);
   saveScreen("taixiu-balance");
+  const int roll = TaiXiuVO::gameResult.turnId;
+  EXPECT_EQ(resultsShown(), roll - 1) << "the strip waits for the dice";
   waitForDice();
-  run(0.5F);
+  // Until the tip of the win, which rises from the bet, has gone.
+  run(2.2F);
   saveScreen("taixiu-result");
+  EXPECT_EQ(resultsShown(), roll);
   EXPECT_EQ(UserVO::gold, sandbox().gold(UserVO::userId));
   EXPECT_NE(UserVO::gold, before - 15'000);
   EXPECT_EQ(TaiXiuVO::gameResult.side, TaiXiuSide::Tai);
 
-  // Until the tip of the win has gone up and away.
-  run(2);
   tapPicture("contentTaiXiu/bt_lichsu.png");
   ASSERT_TRUE(waitFor("the history", [this] { return find<TX_HistoryItem>() != nullptr; }));
   EXPECT_TRUE(showsText(textOf("t_m56")));
@@ -163,6 +195,29 @@ TEST_F(TaiXiuGame, PlaysOverATablesConnectionAndLeavesItsWatchdog) {
   sandbox().setSilent(true);
   ASSERT_TRUE(waitFor(
       "the loss to be noticed", [this] { return !isAtTable(); }, 40));
+}
+
+struct TaiXiuTallGame : TaiXiuGame {
+  TaiXiuTallGame() : TaiXiuGame({1280, 960}) {}
+};
+
+TEST_F(TaiXiuTallGame, ShowsItsScreensOverATable) {
+  enterLobby(game_id::kXocDia);
+  sitDown();
+  run(1);
+  showEachScreen("taixiu-tall-table");
+}
+
+TEST_F(TaiXiuTallGame, ShowsItsScreensOverThePicker) { showEachScreen("taixiu-tall-picker"); }
+
+struct TaiXiuWideGame : TaiXiuGame {
+  TaiXiuWideGame() : TaiXiuGame({1920, 1080}) {}
+};
+
+TEST_F(TaiXiuWideGame, ShowsItsScreensOverTheLobby) {
+  enterLobby(game_id::kTienLenDL);
+  run(1);
+  showEachScreen("taixiu-wide-lobby");
 }
 
 }  // namespace

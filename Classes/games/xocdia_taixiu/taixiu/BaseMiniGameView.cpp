@@ -9,11 +9,13 @@ namespace cardhall {
 BaseMiniGameView::BaseMiniGameView(std::string name, Color color, int opacity)
     : ColorLayer(color, opacity), name_(std::move(name)) {}
 
-// Only on its own connection is the board the watchdog's delegate, and the reason for the connection.
+// Only on its own connection is the board the watchdog's delegate, and the reason for the connection. A connection
+// that has ended already, by a kick for one, keeps the reason that it ended with.
 BaseMiniGameView::~BaseMiniGameView() {
   auto& transport = SocketEV::getInstance();
   if (!transport.isMiniGame()) return;
   DisconnectDetector::getInstance().removeDelegate();
+  if (!transport.isConnecting()) return;
   RoomVO::outRoomReason = RoomVO::kClosedByClient;
   transport.disconnect();
 }

@@ -34,6 +34,7 @@ constexpr char kGuide[] = "contentUI/contentTaiXiu/bt_huongdan.png";
 constexpr char kSpinner[] = "contentUI/common/ulti/loadingWait.png";
 constexpr char kSpinnerIcon[] = "contentUI/common/ulti/icon.png";
 constexpr char kStrip[] = "contentUI/contentTaiXiu/bg_ketqua.png";
+constexpr char kBayFloor[] = "contentUI/contentTaiXiu/bg_khay.png";
 constexpr char kTaiWon[] = "contentUI/contentTaiXiu/text_tainho.png";
 constexpr char kXiuWon[] = "contentUI/contentTaiXiu/text_xiunho.png";
 std::string result(int value) { return fmt::format("contentUI/contentXocDia/r{}.png", value); }
@@ -51,6 +52,9 @@ constexpr Vec2 kCountInBox{35, 3};
 constexpr float kTextGap = 10;
 constexpr float kBoxFromSide = 240;
 constexpr int kBoxZ = 1;
+// Under the tabs, which are under the board.
+constexpr int kBayFloorZ = -2;
+constexpr float kBayMargin = 10;
 // The popups' covers come before the board's.
 constexpr int kPopupPriority = priority::kMiniGameBoard - 10;
 
@@ -148,7 +152,7 @@ void TX_GameView::buildDiceArea() {
   countdown_->place(anchor::kCenter, diceArea_->getCenter());
 }
 
-// The history and guide buttons hang from under the board's lower edge.
+// The history and guide tabs lie under the board, and show through a bay in its lower rim.
 void TX_GameView::buildButtons() {
   const float bw = board_->getWidth();
   const int inside = priority::kMiniGameBoard - 1;
@@ -161,6 +165,10 @@ void TX_GameView::buildButtons() {
                        anchor::kTopRight, {bw / 2, 40});
   guideButton_ = underMenu->addAt(ButtonUtil::createButtonWithImage(art::kGuide, guarded(this, &TX_GameView::onGuide)),
                                   anchor::kTopLeft, {bw / 2, 40});
+  // The bay's floor, so that what lies below the board does not show through it while the tabs are hidden.
+  const Size floor{historyButton_->getWidth() + guideButton_->getWidth() + 2 * kBayMargin,
+                   std::max(historyButton_->getHeight(), guideButton_->getHeight())};
+  board_->addChild(NinePatch::create(art::kBayFloor, floor), kBayFloorZ)->place(anchor::kTop, {bw / 2, 40});
 }
 
 TX_GameView::~TX_GameView() { controller_.setGameView(MiniGameController::kTaiXiu, nullptr); }
@@ -309,6 +317,7 @@ void TX_GameView::showResult(const std::vector<int>& dice, bool isAnimated) {
   xiuBox_->setPlaceholder(ConfigLoader::CFS("t_m60"));
   countdown_->stop();
   showSideButtons(true);
+  showStrip(true);
   taiBox_->hide();
   xiuBox_->hide();
   dices_->setVisible(true);
