@@ -115,6 +115,7 @@ TEST(SubMenuTest, ChangesThePasswordAndLogsOutOfAnAccount) {
   app.tapPicture("login/button_menu.png");
   app.tapText(textOf("t_m48"));
   ASSERT_TRUE(app.find<ChangePasswordLayout>());
+  EXPECT_EQ(app.find<ChangePasswordLayout>()->getTag(), 3784590);
   app.submit({"cu", "moi", "moi"}, "dialog_1.png");
   app.acknowledge("t_m49");
   EXPECT_FALSE(app.find<ChangePasswordLayout>());

@@ -11,6 +11,8 @@ namespace cardhall::test {
 
 class ShopFixture : public LobbyFixture {
  protected:
+  using LobbyFixture::LobbyFixture;
+
   // The card of the welcome mail.
   sandbox::ScratchCard welcomeCard() const { return sandbox().account(UserVO::userId).cards.front(); }
   Gold sandboxGold() const { return sandbox().gold(UserVO::userId); }

@@ -1,6 +1,8 @@
 #include "com/security/network/SocketEV.h"
 #include "core/text/StringUtil.h"
 #include "lobby/login/LoginView.h"
+#include "sandbox/hall/Message.h"
+#include "shop/GiftCard.h"
 #include "shop/PayCardRequest.h"
 #include "shop/PaymentPopupView.h"
 #include "shop/VendorPayment.h"
@@ -144,11 +146,40 @@ TEST_F(TopUpTest, TopsUpOverTheGameServerFromALobby) {
   EXPECT_FALSE(isBusy());
   tapOk();
 
+  // An answer that ends before its gold says so, and leaves the gold.
+  const Gold before = UserVO::gold;
+  tapPicture("shop/b_1.png");
+  sandbox().send(sandbox::Message(8888).int32(0).text("Nạp thẻ thành công"));
+  awaitAnswer();
+  EXPECT_EQ(UserVO::gold, before);
+  tapOk();
+
   // The lobby comes back when the panel goes.
   tapPicture("room/back_icon.png");
   run(0.5F);
   EXPECT_FALSE(find<VendorPayment>());
   EXPECT_TRUE(findPicture("banchoi_avai.png"));
+}
+
+class TopUpWithoutPaymentsTest : public ShopFixture {
+ protected:
+  TopUpWithoutPaymentsTest() : ShopFixture(AppOptions{.start = StartAt::Preloader}) {}
+};
+
+// No button opens the top-up then, but a build that offers it by other ways has no way on to the exchange.
+TEST_F(TopUpWithoutPaymentsTest, HasNoExchangeTab) {
+  sandbox().setConfig({"p"}, 0);
+  finishLoading();
+  signInAsGuest();
+  run(3);
+  LoginView::getInstance().joinVendorPayment();
+  run(0.5F);
+  ASSERT_TRUE(find<VendorPayment>());
+  EXPECT_FALSE(findPicture("login/m_232.png"));
+  tap(Vec2{winSize().width / 2 + 100, winSize().height - 50});
+  run(0.5F);
+  EXPECT_TRUE(find<VendorPayment>());
+  EXPECT_FALSE(find<GiftCard>());
 }
 
 TEST_F(TopUpTest, OffersThePackagesOverThePanelAndLeavesByTheBack) {

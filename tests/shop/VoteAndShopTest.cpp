@@ -91,6 +91,7 @@ TEST_F(ShopTest, AsksForAnSmsByTheTileAndSendsACardByTheDialog) {
   ASSERT_THAT(boxes, SizeIs(2));
   fill(box(0), card.pin);
   fill(box(1), card.serial);
+  run(3.5F);
   saveScreen("shop-card");
   tapPicture("shop/tt_12.png");
   EXPECT_THAT(takePackets(), ElementsAre(sent(LobbyCommand::PayCard, Int(1), String(card.pin), String(card.serial))));
