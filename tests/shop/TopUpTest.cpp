@@ -94,33 +94,8 @@ TEST_F(TopUpTest, KeepsTheGoldAndFreesTheScreenWhenThePortalFails) {
   openPanel("login/iu_12.png");
   choose("t_m13", "Viettel");
   fillCard(card.serial, card.pin);
-  using Fault = sandbox::Sandbox::WebFault;
-  const struct {
-    Fault fault;
-    std::string dialog;
-  } cases[] = {
-      {Fault::Refusing, sandbox::Sandbox::kRefusal}, {Fault::Silent, ""}, {Fault::Malformed, ""}, {Fault::Failing, ""}};
-  const Gold before = UserVO::gold;
-  std::size_t sent = 0;
-  for (const auto& [fault, dialog] : cases) {
-    sandbox().setWebFault("pay_card", fault);
-    tapPicture("shop/b_1.png");
-    EXPECT_EQ(requestsOf("pay_card").size(), ++sent);
-    ASSERT_TRUE(waitFor("the answer", [this] { return !isBusy(); }));
-    run(0.2F);
-    EXPECT_EQ(dialogText(), dialog);
-    EXPECT_EQ(UserVO::gold, before);
-    if (!dialog.empty()) tapOk();
-  }
-  sandbox().setWebFault("pay_card", Fault::None);
-  sandbox().expireTokens();
-  tapPicture("shop/b_1.png");
-  EXPECT_TRUE(showsDialog("c_m1012", 5));
-  EXPECT_EQ(UserVO::gold, before);
-  tapOk();
-  run(0.5F);
+  expectEveryPortalFaultKeepsTheGold("pay_card", "shop/b_1.png");
   EXPECT_FALSE(find<VendorPayment>());
-  EXPECT_TRUE(UserVO::getToken().empty());
 }
 
 TEST_F(TopUpTest, TopsUpOverTheGameServerFromALobby) {
