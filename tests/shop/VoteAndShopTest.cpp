@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "core/model/NewsVO.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/widgets/Button.h"
 #include "lobby/login/LoginView.h"
 #include "shop/PaymentPopupView.h"
@@ -63,6 +64,22 @@ TEST_F(VoteTest, ClaimsEachRewardOnceAndAgainAfterARefusal) {
 
   openVotes();
   EXPECT_EQ(findPictures("login/bt_received.png").size(), 2);
+}
+
+// As when the busy overlay has given up and the player has closed the popup.
+TEST_F(VoteTest, CreditsAClaimThatIsAnsweredOnceThePopupHasGone) {
+  run(3);
+  openVotes();
+  const Gold before = UserVO::gold;
+  // Within one frame, before the answer can come.
+  const Vec2 like = findPicture("help/bt_like.png")->getWorldBox().center();
+  InputDispatcher::getInstance().touchBegan(0, like);
+  InputDispatcher::getInstance().touchEnded(0, like);
+  find<VoteView>()->close();
+  ASSERT_TRUE(waitFor("the answer", [this] { return !isBusy(); }));
+  EXPECT_EQ(UserVO::gold, before + 20'000);
+  EXPECT_EQ(UserVO::gold, sandboxGold());
+  EXPECT_TRUE(NewsVO::isVoteRate(NewsVO::kLikeEvent));
 }
 
 class ShopTest : public ShopFixture {};
