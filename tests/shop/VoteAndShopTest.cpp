@@ -123,6 +123,7 @@ TEST_F(ShopTest, OpensTheScreensThatNoButtonReaches) {
   tiers->show();
   run(1);
   EXPECT_EQ(findPictures("vi/shop_vi_khung_chip.png").size(), 6);
+  saveScreen("shop-tiers");
   tapPicture("vi/$44.99.png");
   EXPECT_TRUE(find<ShopView>());
   EXPECT_FALSE(find<ShopCard>());
@@ -131,10 +132,12 @@ TEST_F(ShopTest, OpensTheScreensThatNoButtonReaches) {
   show(IAPView::create());
   EXPECT_TRUE(showsText("21000VND"));
   EXPECT_TRUE(showsText("Nap 10 xu"));
+  saveScreen("iap");
   find<IAPView>()->close();
 
   show(SupportView::create())->show();
   run(1);
+  saveScreen("support");
   tapPicture("help/bt_mail.png");
   tapPicture("help/icon_fanpage.png");
   EXPECT_THAT(hostCalls(HostFunction::OpenApp), SizeIs(2));
@@ -143,6 +146,7 @@ TEST_F(ShopTest, OpensTheScreensThatNoButtonReaches) {
 
   show(SelectPayDialog::create(LoginView::getInstance()));
   run(1);
+  saveScreen("pay-choice");
   tapPicture("shop/new_321.png");
   EXPECT_THAT(hostCalls(HostFunction::Purchase), ElementsAre(R"(["p",1])"));
   EXPECT_FALSE(find<SelectPayDialog>());
