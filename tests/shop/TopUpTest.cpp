@@ -86,6 +86,7 @@ TEST_F(TopUpTest, ChecksTheFormInOrderAndSendsNothingMeanwhile) {
   awaitAnswer();
   ASSERT_EQ(requestsOf("pay_card").size(), 1);
   EXPECT_EQ(requestsOf("pay_card")[0].at("card_type"), "3");
+  EXPECT_THAT(dialogText(), testing::HasSubstr("Thẻ không hợp lệ"));
 }
 
 // Whatever goes wrong, the gold stays and the screen is free again.
