@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
+#include "core/config/ConfigLoader.h"
 #include "core/model/NewsVO.h"
+#include "core/model/PaymentVO.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/widgets/Button.h"
 #include "lobby/login/LoginView.h"
@@ -64,6 +66,19 @@ TEST_F(VoteTest, ClaimsEachRewardOnceAndAgainAfterARefusal) {
 
   openVotes();
   EXPECT_EQ(findPictures("login/bt_received.png").size(), 2);
+}
+
+// A login reply or payment data without the event reads as not taken and worth 0.
+TEST_F(VoteTest, OffersAnEventThatTheDataLeavesOut) {
+  run(3);
+  NewsVO::event_rewards.erase(NewsVO::kVoteEvent);
+  PaymentVO::listEventReward.erase(NewsVO::kVoteEvent);
+  openVotes();
+  EXPECT_TRUE(showsText(ConfigLoader::CFS("t_m63", "0")));
+  const Gold before = UserVO::gold;
+  claim("help/bt_vote.png");
+  EXPECT_GT(UserVO::gold, before);
+  EXPECT_FALSE(find<VoteView>());
 }
 
 // As when the busy overlay has given up and the player has closed the popup.
