@@ -22,9 +22,9 @@ constexpr int kTickerZ = 1000;
 
 }  // namespace
 
-void addBackdrop(Node& screen) {
+void addBackdrop(Node& screen, int z) {
   const Size window = winSize();
-  const auto backdrop = screen.addAt(Sprite::create(art::kBackdrop), anchor::kBottom, {window.width / 2, 0});
+  const auto backdrop = screen.addAt(Sprite::create(art::kBackdrop), anchor::kBottom, {window.width / 2, 0}, z);
   if (!backdrop->getFrame()) return;
   backdrop->setScale(std::max(window.width / backdrop->getWidth(), window.height / backdrop->getHeight()));
 }

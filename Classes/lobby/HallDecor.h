@@ -15,7 +15,7 @@ class NotifyMessage;
 namespace hall {
 
 // Covers the window.
-void addBackdrop(Node& screen);
+void addBackdrop(Node& screen, int z = 0);
 void addTopBar(Node& screen);
 
 // An icon for the top left corner, in the middle of a larger area that takes its taps.

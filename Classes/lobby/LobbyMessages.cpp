@@ -5,6 +5,8 @@
 namespace cardhall {
 namespace {
 
+constexpr int kGoldSize = 8;
+
 // A column may be shorter than the list of tables, or longer.
 template <class Value>
 void fillColumn(std::vector<st_Table>& tables, Value st_Table::*field, std::vector<Value> column) {
@@ -94,6 +96,7 @@ void CmdReceiveChatAll::readData() {
 void CmdReceiveChangeAward::readData() {
   parseHeader();
   message = getString();
+  hasGold = getRemaining() >= kGoldSize;
   gold = getGold();
 }
 
@@ -101,6 +104,7 @@ void CmdReceivePayCard::readData() {
   parseHeader();
   skip(4);
   message = getString();
+  hasGold = getRemaining() >= kGoldSize;
   gold = getGold();
 }
 

@@ -101,6 +101,8 @@ struct CmdReceiveChangeAward : CPacket {
 
   std::string message;
   Gold gold = 0;
+  // False when the message ends before the gold, which then is no answer to go by.
+  bool hasGold = false;
 };
 
 struct CmdReceivePayCard : CmdReceiveChangeAward {

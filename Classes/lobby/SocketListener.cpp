@@ -172,7 +172,7 @@ void onGoldFromMiniGame(const CmdReceiveUpdateGoldFromMiniGame& update) {
 void onPaymentAnswer(const CmdReceiveChangeAward& answer) {
   WaitingScreen::stopWaitingScreen();
   DialogUtil::showMessageDialog(answer.message);
-  if (answer.errorCode != 0) return;
+  if (answer.errorCode != 0 || !answer.hasGold) return;
   UserVO::gold = answer.gold;
   RoomProfileManager::reloadProfile();
 }

@@ -29,6 +29,8 @@ constexpr float kWidth = 240;
 constexpr float kEntryHeight = 80;
 constexpr Size kRowSize{240, 78};
 constexpr int kSocialLogoutCallback = 0;
+// The change-password form's, in the scene.
+constexpr int kChangePasswordTag = 3784590;
 
 using Id = st_MenuSubData::Id;
 
@@ -168,7 +170,11 @@ void MenuSubView::carryOut(const st_MenuSubData& entry) {
     case Id::Logout:
       if (!isLoggedIn()) return quitGame();
       return DialogUtil::showConfirmDialog(ConfigLoader::CFS("c_m3022_2"), quitGame);
-    case Id::ChangePassword: return ChangePasswordLayout::open();
+    case Id::ChangePassword: {
+      const auto form = ChangePasswordLayout::create();
+      form->setTag(kChangePasswordTag);
+      return addToScene(form, kZ);
+    }
     case Id::News: NewsView::open(); return SoundManager::playButtonClick();
   }
 }

@@ -22,6 +22,8 @@ constexpr std::string_view kBox = "contentUI/common/shop/khung_nhap.png";
 }  // namespace art
 
 constexpr float kSlideTime = 0.15F;
+// Under the notes that lie under the content, such as the exchange's word on the history.
+constexpr int kBackdropZ = -100;
 constexpr float kControlX = 980;
 constexpr Size kBoxSize{472, 66};
 constexpr float kBoxFontSize = 30;
@@ -37,7 +39,7 @@ PaymentPanel::PaymentPanel(PaymentGuiDelegate* host, Page page) : host_(host) {
 
 void PaymentPanel::addHeader(Page page) {
   const Size window = winSize();
-  hall::addBackdrop(*this);
+  hall::addBackdrop(*this, kBackdropZ);
   hall::addTopBar(*this);
   const auto menu = addAt(LoginMenu::create(), {window.width + 3, window.height + 3});
   menu->showFullMenu(true);

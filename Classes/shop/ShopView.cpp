@@ -240,7 +240,8 @@ ShopCard::ShopCard()
     box->setContentSize({plate->getWidth() - 40, 40});
     box->setTouchPriority(kCardBoxPriority);
     box->setFont(font::kRegular, 40);
-    box->setFontColor(color::kWhite);
+    // Dark, as on the top-up's plates of the same picture.
+    box->setFontColor(color::kBlack);
     box->setPlaceholderFont(font::kRegular, 40);
     box->setPlaceholder(ConfigLoader::CFS(placeholderKey));
     box->setInputMode(InputMode::Numeric);

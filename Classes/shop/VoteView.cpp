@@ -42,6 +42,9 @@ Ref<Button> rewardButton(std::string_view picture, int eventId, Callback onClick
   return button;
 }
 
+// Where a successful claim's answer gives the player's new gold.
+std::string_view goldFieldOf(int eventId) { return eventId == NewsVO::kLikeEvent ? "cgold" : "g"; }
+
 // The reward of an event that the payment data does not list reads as 0.
 std::string rewardText(int eventId) {
   return ConfigLoader::CFS("t_m63", StringUtil::formatNumber(PaymentVO::getEventReward(eventId)));
@@ -115,12 +118,19 @@ void VoteView::claim(int eventId) {
   updateEventId(eventId, true);
   ApiPortal(ApiPortal::kMiniGame, "event_reward")
       .putParams("action_id", eventId)
-      .sendRequest([self = Handle<VoteView>(this), eventId](const PortalAnswer& answer) {
+      .sendRequest([self = Handle<VoteView>(this), eventId, token = UserVO::getToken()](const PortalAnswer& answer) {
         if (self) return self->onClaimAnswer(eventId, answer);
-        // The popup was closed meanwhile: the mark is settled all the same.
-        if (!answer.isSuccess()) updateEventId(eventId, false);
-        CoreEvents::getInstance().waitingEnded.emit();
-        CoreEvents::getInstance().badgesChanged.emit();
+        // The popup was closed meanwhile: the mark and the gold are settled all the same, for the same player.
+        const CoreEvents& events = CoreEvents::getInstance();
+        events.waitingEnded.emit();
+        if (token != UserVO::getToken()) return;
+        if (answer.isSuccess()) {
+          UserVO::gold = readGold(answer.data[goldFieldOf(eventId)], UserVO::gold);
+          events.profileChanged.emit();
+        } else {
+          updateEventId(eventId, false);
+        }
+        events.badgesChanged.emit();
       });
   CoreEvents::getInstance().waitingStarted.emit(kClaimWait);
 }
@@ -135,7 +145,7 @@ void VoteView::onClaimAnswer(int eventId, const PortalAnswer& answer) {
     events.badgesChanged.emit();
     return MessageTipUtil::showMessage(ConfigLoader::CFS(isLike ? "t_m68" : "t_m67"));
   }
-  UserVO::gold = readGold(answer.data[isLike ? "cgold" : "g"], UserVO::gold);
+  UserVO::gold = readGold(answer.data[goldFieldOf(eventId)], UserVO::gold);
   events.profileChanged.emit();
   onDisableBtn(buttonOf(eventId));
   updateEventId(eventId, true);

@@ -60,6 +60,14 @@ TEST_F(ExchangeTest, ExchangesFindsTheCardInTheHistoryAndTopsUpWithIt) {
   EXPECT_EQ(UserVO::gold, before - 240'000 + 200'000);
 }
 
+// Unlike the top-up's, a success here is "ec" 0, which a cut-off answer also starts with.
+TEST_F(ExchangeTest, KeepsTheGoldAndFreesTheScreenWhenThePortalFails) {
+  openPanel("login/m_232.png");
+  chooseAward();
+  expectEveryPortalFaultKeepsTheGold("change_award", "shop/o23.png");
+  EXPECT_FALSE(find<GiftCard>());
+}
+
 TEST_F(ExchangeTest, ChecksBothChoicesAndSendsOverTheGameServerInALobby) {
   openLobby();
   tapPicture("login/m_232.png");

@@ -64,6 +64,30 @@ TEST_F(NewsTest, ReadsTheNoticesAndTheBadgesFall) {
   EXPECT_EQ(requestsOf("get_notify_detail").size(), askedSoFar);
 }
 
+TEST_F(NewsTest, SaysWhenThePortalIsAwayAndLogsOutWhenTheTokenHasExpired) {
+  run(3);
+  openSubMenu();
+  tapText(textOf("t_m36"));
+  ASSERT_TRUE(waitFor("the first notice", [this] { return showsText("luôn có người chờ bạn"); }));
+  const int unread = NewsVO::getNumNotifysUnread();
+
+  sandbox().setWebFault("get_notify_detail", sandbox::Sandbox::WebFault::Failing);
+  tapText("Quà tặng mỗi ngày");
+  EXPECT_TRUE(showsDialog("c_m12a", 5));
+  tapOk();
+  EXPECT_EQ(NewsVO::getNumNotifysUnread(), unread);
+  EXPECT_FALSE(isBusy());
+
+  sandbox().setWebFault("get_notify_detail", sandbox::Sandbox::WebFault::None);
+  sandbox().expireTokens();
+  tapText("Chơi cho vui");
+  EXPECT_TRUE(showsDialog("c_m1012", 5));
+  tapOk();
+  run(0.5F);
+  EXPECT_TRUE(UserVO::getToken().empty());
+  EXPECT_FALSE(find<NewsView>());
+}
+
 TEST_F(NewsTest, LogsOutOnlyWhenConfirmedAndOnlyOnceThePortalAgrees) {
   std::vector<bool> miniGameButton;
   LobbyEvents::getInstance().miniGameButtonShown.connect(
@@ -115,6 +139,7 @@ TEST(SubMenuTest, ChangesThePasswordAndLogsOutOfAnAccount) {
   app.tapPicture("login/button_menu.png");
   app.tapText(textOf("t_m48"));
   ASSERT_TRUE(app.find<ChangePasswordLayout>());
+  EXPECT_EQ(app.find<ChangePasswordLayout>()->getTag(), 3784590);
   app.submit({"cu", "moi", "moi"}, "dialog_1.png");
   app.acknowledge("t_m49");
   EXPECT_FALSE(app.find<ChangePasswordLayout>());

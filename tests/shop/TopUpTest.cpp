@@ -1,6 +1,8 @@
 #include "com/security/network/SocketEV.h"
 #include "core/text/StringUtil.h"
 #include "lobby/login/LoginView.h"
+#include "sandbox/hall/Message.h"
+#include "shop/GiftCard.h"
 #include "shop/PayCardRequest.h"
 #include "shop/PaymentPopupView.h"
 #include "shop/VendorPayment.h"
@@ -84,6 +86,7 @@ TEST_F(TopUpTest, ChecksTheFormInOrderAndSendsNothingMeanwhile) {
   awaitAnswer();
   ASSERT_EQ(requestsOf("pay_card").size(), 1);
   EXPECT_EQ(requestsOf("pay_card")[0].at("card_type"), "3");
+  EXPECT_THAT(dialogText(), testing::HasSubstr("Thẻ không hợp lệ"));
 }
 
 // Whatever goes wrong, the gold stays and the screen is free again.
@@ -92,33 +95,8 @@ TEST_F(TopUpTest, KeepsTheGoldAndFreesTheScreenWhenThePortalFails) {
   openPanel("login/iu_12.png");
   choose("t_m13", "Viettel");
   fillCard(card.serial, card.pin);
-  using Fault = sandbox::Sandbox::WebFault;
-  const struct {
-    Fault fault;
-    std::string dialog;
-  } cases[] = {
-      {Fault::Refusing, sandbox::Sandbox::kRefusal}, {Fault::Silent, ""}, {Fault::Malformed, ""}, {Fault::Failing, ""}};
-  const Gold before = UserVO::gold;
-  std::size_t sent = 0;
-  for (const auto& [fault, dialog] : cases) {
-    sandbox().setWebFault("pay_card", fault);
-    tapPicture("shop/b_1.png");
-    EXPECT_EQ(requestsOf("pay_card").size(), ++sent);
-    ASSERT_TRUE(waitFor("the answer", [this] { return !isBusy(); }));
-    run(0.2F);
-    EXPECT_EQ(dialogText(), dialog);
-    EXPECT_EQ(UserVO::gold, before);
-    if (!dialog.empty()) tapOk();
-  }
-  sandbox().setWebFault("pay_card", Fault::None);
-  sandbox().expireTokens();
-  tapPicture("shop/b_1.png");
-  EXPECT_TRUE(showsDialog("c_m1012", 5));
-  EXPECT_EQ(UserVO::gold, before);
-  tapOk();
-  run(0.5F);
+  expectEveryPortalFaultKeepsTheGold("pay_card", "shop/b_1.png");
   EXPECT_FALSE(find<VendorPayment>());
-  EXPECT_TRUE(UserVO::getToken().empty());
 }
 
 TEST_F(TopUpTest, TopsUpOverTheGameServerFromALobby) {
@@ -144,11 +122,40 @@ TEST_F(TopUpTest, TopsUpOverTheGameServerFromALobby) {
   EXPECT_FALSE(isBusy());
   tapOk();
 
+  // An answer that ends before its gold says so, and leaves the gold.
+  const Gold before = UserVO::gold;
+  tapPicture("shop/b_1.png");
+  sandbox().send(sandbox::Message(8888).int32(0).text("Nạp thẻ thành công"));
+  awaitAnswer();
+  EXPECT_EQ(UserVO::gold, before);
+  tapOk();
+
   // The lobby comes back when the panel goes.
   tapPicture("room/back_icon.png");
   run(0.5F);
   EXPECT_FALSE(find<VendorPayment>());
   EXPECT_TRUE(findPicture("banchoi_avai.png"));
+}
+
+class TopUpWithoutPaymentsTest : public ShopFixture {
+ protected:
+  TopUpWithoutPaymentsTest() : ShopFixture(AppOptions{.start = StartAt::Preloader}) {}
+};
+
+// No button opens the top-up then, but a build that offers it by other ways has no way on to the exchange.
+TEST_F(TopUpWithoutPaymentsTest, HasNoExchangeTab) {
+  sandbox().setConfig({"p"}, 0);
+  finishLoading();
+  signInAsGuest();
+  run(3);
+  LoginView::getInstance().joinVendorPayment();
+  run(0.5F);
+  ASSERT_TRUE(find<VendorPayment>());
+  EXPECT_FALSE(findPicture("login/m_232.png"));
+  tap(Vec2{winSize().width / 2 + 100, winSize().height - 50});
+  run(0.5F);
+  EXPECT_TRUE(find<VendorPayment>());
+  EXPECT_FALSE(find<GiftCard>());
 }
 
 TEST_F(TopUpTest, OffersThePackagesOverThePanelAndLeavesByTheBack) {

@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 
+#include "core/config/ConfigLoader.h"
 #include "core/model/NewsVO.h"
+#include "core/model/PaymentVO.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/widgets/Button.h"
 #include "lobby/login/LoginView.h"
 #include "shop/PaymentPopupView.h"
@@ -65,6 +68,35 @@ TEST_F(VoteTest, ClaimsEachRewardOnceAndAgainAfterARefusal) {
   EXPECT_EQ(findPictures("login/bt_received.png").size(), 2);
 }
 
+// A login reply or payment data without the event reads as not taken and worth 0.
+TEST_F(VoteTest, OffersAnEventThatTheDataLeavesOut) {
+  run(3);
+  NewsVO::event_rewards.erase(NewsVO::kVoteEvent);
+  PaymentVO::listEventReward.erase(NewsVO::kVoteEvent);
+  openVotes();
+  EXPECT_TRUE(showsText(ConfigLoader::CFS("t_m63", "0")));
+  const Gold before = UserVO::gold;
+  claim("help/bt_vote.png");
+  EXPECT_GT(UserVO::gold, before);
+  EXPECT_FALSE(find<VoteView>());
+}
+
+// As when the busy overlay has given up and the player has closed the popup.
+TEST_F(VoteTest, CreditsAClaimThatIsAnsweredOnceThePopupHasGone) {
+  run(3);
+  openVotes();
+  const Gold before = UserVO::gold;
+  // Within one frame, before the answer can come.
+  const Vec2 like = findPicture("help/bt_like.png")->getWorldBox().center();
+  InputDispatcher::getInstance().touchBegan(0, like);
+  InputDispatcher::getInstance().touchEnded(0, like);
+  find<VoteView>()->close();
+  ASSERT_TRUE(waitFor("the answer", [this] { return !isBusy(); }));
+  EXPECT_EQ(UserVO::gold, before + 20'000);
+  EXPECT_EQ(UserVO::gold, sandboxGold());
+  EXPECT_TRUE(NewsVO::isVoteRate(NewsVO::kLikeEvent));
+}
+
 class ShopTest : public ShopFixture {};
 
 TEST_F(ShopTest, AsksForAnSmsByTheTileAndSendsACardByTheDialog) {
@@ -91,6 +123,7 @@ TEST_F(ShopTest, AsksForAnSmsByTheTileAndSendsACardByTheDialog) {
   ASSERT_THAT(boxes, SizeIs(2));
   fill(box(0), card.pin);
   fill(box(1), card.serial);
+  run(3.5F);
   saveScreen("shop-card");
   tapPicture("shop/tt_12.png");
   EXPECT_THAT(takePackets(), ElementsAre(sent(LobbyCommand::PayCard, Int(1), String(card.pin), String(card.serial))));
@@ -105,6 +138,7 @@ TEST_F(ShopTest, OpensTheScreensThatNoButtonReaches) {
   tiers->show();
   run(1);
   EXPECT_EQ(findPictures("vi/shop_vi_khung_chip.png").size(), 6);
+  saveScreen("shop-tiers");
   tapPicture("vi/$44.99.png");
   EXPECT_TRUE(find<ShopView>());
   EXPECT_FALSE(find<ShopCard>());
@@ -113,10 +147,12 @@ TEST_F(ShopTest, OpensTheScreensThatNoButtonReaches) {
   show(IAPView::create());
   EXPECT_TRUE(showsText("21000VND"));
   EXPECT_TRUE(showsText("Nap 10 xu"));
+  saveScreen("iap");
   find<IAPView>()->close();
 
   show(SupportView::create())->show();
   run(1);
+  saveScreen("support");
   tapPicture("help/bt_mail.png");
   tapPicture("help/icon_fanpage.png");
   EXPECT_THAT(hostCalls(HostFunction::OpenApp), SizeIs(2));
@@ -125,6 +161,7 @@ TEST_F(ShopTest, OpensTheScreensThatNoButtonReaches) {
 
   show(SelectPayDialog::create(LoginView::getInstance()));
   run(1);
+  saveScreen("pay-choice");
   tapPicture("shop/new_321.png");
   EXPECT_THAT(hostCalls(HostFunction::Purchase), ElementsAre(R"(["p",1])"));
   EXPECT_FALSE(find<SelectPayDialog>());
