@@ -11,8 +11,9 @@ constexpr int kMostSteps = 20;
 
 float single(auto number) { return static_cast<float>(number); }
 
+// The house rounds so, in single precision and towards zero after adding a half, and players' sums follow it.
 int64_t roundedProduct(int64_t amount, double factor) {
-  return static_cast<int64_t>(single(amount) * single(factor) + 0.5);
+  return static_cast<int64_t>(single(amount) * single(factor) + 0.5);  // NOLINT(bugprone-incorrect-roundings)
 }
 
 // What a loser still owes, having paid the stake once.

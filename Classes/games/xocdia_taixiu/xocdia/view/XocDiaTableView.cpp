@@ -129,7 +129,7 @@ void XocDiaTableView::lightWinners(XocDiaDoor result) {
 }
 
 Ref<Sprite> showXocDiaNotice(std::string_view picture, Vec2 point, float seconds) {
-  const auto notice = Sprite::create(picture);
+  auto notice = Sprite::create(picture);
   notice->setPosition(point);
   EffectUtil::play(notice, sequence(delay(seconds), fadeOut(kNoticeFadeSeconds)), kNoticeZ);
   return notice;
