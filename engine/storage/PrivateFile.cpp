@@ -1,6 +1,9 @@
 #include "engine/storage/PrivateFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -11,6 +14,10 @@
 
 namespace cardhall {
 namespace {
+
+// A draft is named after its file, with this and what mkstemp() fills in.
+constexpr std::string_view kDraftMark = ".draft-";
+constexpr std::string_view kDraftPattern = "XXXXXX";
 
 bool writeToDisk(int descriptor, std::string_view content) {
   while (!content.empty()) {
@@ -27,7 +34,7 @@ bool writePrivateFile(const std::filesystem::path& path, std::string_view conten
   std::error_code reportedByMkstemp;
   std::filesystem::create_directories(path.parent_path(), reportedByMkstemp);
 
-  std::string draft = path.string() + ".XXXXXX";
+  std::string draft = fmt::format("{}{}{}", path.string(), kDraftMark, kDraftPattern);
   const int descriptor = ::mkstemp(draft.data());
   const bool isSaved =
       descriptor >= 0 && writeToDisk(descriptor, content) && std::rename(draft.c_str(), path.c_str()) == 0;
@@ -37,6 +44,26 @@ bool writePrivateFile(const std::filesystem::path& path, std::string_view conten
     if (!isSaved) ::unlink(draft.c_str());
   }
   return isSaved;
+}
+
+void removeStaleDrafts(const std::filesystem::path& path) {
+  constexpr auto kStale = std::chrono::minutes(1);
+  const std::string prefix = fmt::format("{}{}", path.filename().string(), kDraftMark);
+  const auto isDraft = [&prefix](const std::string& name) {
+    return name.size() == prefix.size() + kDraftPattern.size() && name.starts_with(prefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](unsigned char letter) { return std::isalnum(letter) != 0; });
+  };
+
+  std::error_code error;
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (std::filesystem::directory_iterator entry(path.parent_path(), error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (!isDraft(entry->path().filename().string()) || !entry->is_regular_file(error)) continue;
+    const auto written = entry->last_write_time(error);
+    if (!error && now - written > kStale) std::filesystem::remove(entry->path(), error);
+    error.clear();
+  }
 }
 
 }  // namespace cardhall

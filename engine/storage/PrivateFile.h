@@ -10,4 +10,8 @@ namespace cardhall {
 // earlier content in place.
 bool writePrivateFile(const std::filesystem::path& path, std::string_view content);
 
+// Removes the drafts of `path` that writers killed in the middle of a save left behind: those untouched for a minute,
+// so that a save in progress elsewhere keeps its own.
+void removeStaleDrafts(const std::filesystem::path& path);
+
 }  // namespace cardhall

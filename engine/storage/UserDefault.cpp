@@ -28,6 +28,7 @@ void UserDefault::setDirectory(std::string directory) {
   file_ = (std::filesystem::path(directory_) / kFileName).string();
   values_.clear();
 
+  removeStaleDrafts(file_);
   if (std::error_code error; !std::filesystem::exists(file_, error)) return;
   const Json stored = Json::parse(readFile(file_).value_or(""));
   if (!stored.isObject() && !setAside(file_)) file_.clear();

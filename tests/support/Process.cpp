@@ -50,6 +50,10 @@ bool Process::hasEnded() {
   return status_.has_value();
 }
 
+void Process::sendSignal(int number) {
+  if (!hasEnded()) kill(id_, number);
+}
+
 int Process::wait() {
   collect(0);
   return status_.value_or(kCannotRun);

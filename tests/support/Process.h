@@ -21,6 +21,8 @@ class Process {
   ~Process();
 
   bool hasEnded();
+  // Sends it `number`, unless it has ended.
+  void sendSignal(int number);
   // The exit code, or 128 and the signal's number.
   int wait();
   // What it has written to standard output and standard error so far.

@@ -24,6 +24,7 @@ const std::string& secretKey() {
   if (!known.key.empty() && known.folder == folder) return known.key;
 
   const auto file = std::filesystem::path(folder) / kKeyFileName;
+  if (!folder.empty()) removeStaleDrafts(file);
   known = {folder, folder.empty() ? "" : readFile(file).value_or("")};
   if (known.key.size() != crypto::kKeySize) {
     known.key = crypto::randomBytes(crypto::kKeySize);
