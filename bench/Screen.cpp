@@ -21,4 +21,16 @@ void measureScreen(benchmark::State& state, test::Driver& driver, double factor)
   reportDrawCalls(state, Renderer::getInstance().getDrawCalls());
 }
 
+void measureOwnCode(benchmark::State& state) {
+  auto& renderer = Renderer::getInstance();
+  renderer.setSubmitting(false);
+  for (auto _ : state) {
+    Director::getInstance().update(test::kFrame);
+    renderer.drawFrame();
+  }
+  renderer.setSubmitting(true);
+  expectTime(state, std::chrono::duration<double>(0.05 * test::kFrame));
+  reportDrawCalls(state, renderer.getDrawCalls());
+}
+
 }  // namespace cardhall::bench

@@ -22,5 +22,8 @@ inline constexpr int kScreenFrames = 60;
 // Times whole frames, in which the clock stands still so that the screen stays as it is. The row shows the draw calls,
 // and its target is `factor` times the reference scene.
 void measureScreen(benchmark::State& state, test::Driver& driver, double factor = 1);
+// Times what our code does in a frame while the clock runs, the update and the batching, without the driver's drawing.
+// Its target is 5% of a frame at 60 Hz.
+void measureOwnCode(benchmark::State& state);
 
 }  // namespace cardhall::bench
