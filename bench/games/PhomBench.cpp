@@ -1,13 +1,8 @@
 // The busiest frame of a Phom table: the result, with every chair's row, melds and laid-off cards out and the points
 // shown. Its server is the scripted peer of the table's tests, telling the game that they play.
-#include <algorithm>
-#include <chrono>
 #include <functional>
 
 #include "bench/Screen.h"
-#include "com/security/network/DisconnectDetector.h"
-#include "com/security/network/SocketEV.h"
-#include "engine/scene/Director.h"
 #include "games/phom_chan/phom/SocketListenerTL.h"
 #include "tests/games/phom/PhomPackets.h"
 
@@ -66,22 +61,17 @@ void drawPhomResult(benchmark::State& state) {
 }
 BENCHMARK(drawPhomResult)->Name("draw/Phom, result")->Iterations(bench::kScreenFrames);
 
-// The longest that the listener takes over one packet of the game, with everything that it does to the view: the
-// handling, and the update of the frame after it, where what it has scheduled takes shape.
+// The longest that the listener takes over one packet of the game, from the listener to the view.
 void handlePhomPackets(benchmark::State& state) {
   TableDriver table(game_id::kPhom, makeListener<SocketListenerTL>);
-  std::chrono::duration<double> slowest{0};
+  bench::SlowestPacket packets;
   const auto settle = [&](const CPacket& packet) {
-    DisconnectDetector::getInstance().rewind();
-    const auto start = std::chrono::steady_clock::now();
-    SocketEV::getInstance().deliver(packet);
-    Director::getInstance().update(test::kFrame);
-    slowest = std::max<std::chrono::duration<double>>(slowest, std::chrono::steady_clock::now() - start);
+    packets.deliver(packet);
     table.run(1);
   };
   for (auto _ : state) playWholeGame(table, settle);
   if (!table.findPicture("text_nhat.png")) return state.SkipWithError("No result was shown.");
-  bench::expectFigure(state, slowest.count() * 1e3, test::kFrame * 1e3, "ms");
+  packets.report(state);
 }
 BENCHMARK(handlePhomPackets)->Name("packet/slowest of a Phom game")->Iterations(1);
 
