@@ -69,6 +69,18 @@ void visitLobby(test::AppDriver& app, std::string_view gameId) {
   app.run(0.5F);
 }
 
+// Sits down at a table of the game, and comes back to the picker once the game there is over.
+bool visitTable(test::AppDriver& app, std::string_view gameId) {
+  app.enterLobby(gameId);
+  app.sitDown();
+  app.run(3);
+  app.pressBack();
+  if (!app.runUntil([&app] { return app.isInLobby(); }, 120)) return false;
+  app.closePopups();
+  app.tapPicture("room/back_icon.png");
+  return app.runUntil([&app] { return !app.isInLobby(); });
+}
+
 void measurePeakMemory(benchmark::State& state) {
   test::useHeadlessDrivers();
   for (auto _ : state) {
@@ -84,6 +96,10 @@ void measurePeakMemory(benchmark::State& state) {
     app.signInAsGuest();
     app.closePopups();
     visitPanels(app);
+    for (const char* gameId : {game_id::kTienLenDL, game_id::kTienLenTT, game_id::kSam, game_id::kBaCay,
+                               game_id::kLieng, game_id::kMauBinh}) {
+      if (!visitTable(app, gameId)) return state.SkipWithError("A table could not be left.");
+    }
     visitLobby(app, game_id::kXocDia);
     app.sitDown();
     app.run(2);
