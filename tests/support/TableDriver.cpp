@@ -8,10 +8,12 @@
 #include "core/model/UserVO.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
+#include "games/table/SeatView.h"
 #include "games/table/TableSlot.h"
 #include "lobby/SocketListener.h"
 #include "tests/wire/MemorySocket.h"
 #include "ui/dialogs/DialogUtil.h"
+#include "ui/table/BonusNum.h"
 
 namespace cardhall::test {
 namespace {
@@ -79,6 +81,22 @@ void TableDriver::reconnect() {
 void TableDriver::beforeFrame(float /*elapsed*/) {
   waitForHttp();
   if (!isSilent_) DisconnectDetector::getInstance().rewind();
+}
+
+std::vector<int> TableDriver::chairsShowing(std::string_view picture) const {
+  std::vector<int> chairs;
+  for (const auto& found : findPictures(picture)) {
+    for (const Node* node = found.get(); node; node = node->getParent()) {
+      if (const auto* owner = dynamic_cast<const SeatView*>(node)) chairs.push_back(owner->getChair());
+    }
+  }
+  return chairs;
+}
+
+std::vector<std::string> TableDriver::numbers() const {
+  std::vector<std::string> found;
+  for (const auto& number : findAll<BonusNum>()) found.push_back(number->getString());
+  return found;
 }
 
 }  // namespace cardhall::test

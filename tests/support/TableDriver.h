@@ -39,6 +39,11 @@ class TableDriver : public ClientDriver {
   void fallSilent() { isSilent_ = true; }
   // Loses the connection, and runs a frame.
   void cut();
+
+  // The chairs whose seat shows the picture, in drawing order.
+  std::vector<int> chairsShowing(std::string_view picture) const;
+  // The money deltas on the table, as they read.
+  std::vector<std::string> numbers() const;
   // Ends whatever is going on and comes back to the lobby on a new connection, with new listeners.
   void reconnect();
 

@@ -35,22 +35,6 @@ class BaCayTable : public ::testing::Test, public TableDriver {
   static BaCayDeck& seat(int chair) { return *table().getPlayerByChair(chair); }
   static Gold gold(int chair) { return seat(chair).getProfile().getChip(); }
   static Status sideBet(int chair) { return seat(chair).getSideBet().getBet().status; }
-
-  std::vector<int> chairsShowing(std::string_view picture) const {
-    std::vector<int> chairs;
-    for (const auto& found : findPictures(picture)) {
-      for (const Node* node = found.get(); node; node = node->getParent()) {
-        if (const auto* owner = dynamic_cast<const SeatView*>(node)) chairs.push_back(owner->getChair());
-      }
-    }
-    return chairs;
-  }
-
-  std::vector<std::string> numbers() const {
-    std::vector<std::string> found;
-    for (const auto& number : findAll<BonusNum>()) found.push_back(number->getString());
-    return found;
-  }
 };
 
 TEST_F(BaCayTable, SpeaksTheServersBytes) {

@@ -71,16 +71,6 @@ class LiengTable : public ::testing::Test, public TableDriver {
     }
     return "";
   }
-
-  std::vector<int> chairsShowing(std::string_view picture) const {
-    std::vector<int> chairs;
-    for (const auto& found : findPictures(picture)) {
-      for (const Node* node = found.get(); node; node = node->getParent()) {
-        if (const auto* owner = dynamic_cast<const SeatView*>(node)) chairs.push_back(owner->getChair());
-      }
-    }
-    return chairs;
-  }
 };
 
 TEST_F(LiengTable, SpeaksTheServersBytes) {

@@ -37,22 +37,6 @@ class MauBinhTable : public ::testing::Test, public TableDriver {
   static std::string shown(int chair = 0) { return kCards.write(MauBinhPlayer::cardsOnScreen(chair)); }
   static bool isGrey(int chair) { return seat(chair).getCards().front()->getColor() == color::kGrey; }
 
-  std::vector<int> chairsShowing(std::string_view picture) const {
-    std::vector<int> chairs;
-    for (const auto& found : findPictures(picture)) {
-      for (const Node* node = found.get(); node; node = node->getParent()) {
-        if (const auto* owner = dynamic_cast<const SeatView*>(node)) chairs.push_back(owner->getChair());
-      }
-    }
-    return chairs;
-  }
-
-  std::vector<std::string> numbers() const {
-    std::vector<std::string> found;
-    for (const auto& number : findAll<BonusNum>()) found.push_back(number->getString());
-    return found;
-  }
-
   MauBinhPlayer player{*this};
 };
 
