@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <deque>
-#include <map>
 #include <random>
 #include <set>
 #include <string_view>
@@ -18,17 +17,15 @@
 
 #include <cxxabi.h>
 #include <fmt/format.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
 #endif
 
 #include "com/security/network/Command.h"
-#include "com/security/network/DisconnectDetector.h"
 #include "com/security/network/SocketEV.h"
 #include "core/model/UserVO.h"
-#include "engine/input/InputDispatcher.h"
 #include "engine/input/TextInput.h"
 #include "engine/render/NinePatch.h"
 #include "engine/render/Sprite.h"
@@ -37,12 +34,12 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/TableView.h"
-#include "games/table/TableSlot.h"
 #include "games/xocdia_taixiu/taixiu/BaseMiniGameView.h"
 #include "games/xocdia_taixiu/taixiu/MiniGameButton.h"
 #include "games/xocdia_taixiu/taixiu/view/TX_GameView.h"
 #include "games/xocdia_taixiu/taixiu/view/TX_HistoryPopup.h"
 #include "lobby/GameCatalogue.h"
+#include "lobby/login/AccountForm.h"
 #include "lobby/login/ChangePasswordLayout.h"
 #include "lobby/login/GameList.h"
 #include "lobby/login/LoginLayout.h"
@@ -54,7 +51,6 @@
 #include "lobby/rooms/MakeRoom.h"
 #include "lobby/rooms/RoomView.h"
 #include "sandbox/Sandbox.h"
-#include "sandbox/room/Room.h"
 #include "shop/EmailView.h"
 #include "shop/HistoryView.h"
 #include "shop/MenuSubView.h"
@@ -95,7 +91,7 @@ constexpr float kStepRest = 0.6F;
 constexpr int kEventsBetweenWaysOut = 60;
 constexpr int kEventsBetweenWalksHome = 2'500;
 // How often a check that found a way out goes on to a screen that no button opens.
-constexpr double kUnlinkedScreenChance = 0.15;
+constexpr double kUnlinkedScreenChance = 0.25;
 // How many events the log keeps for a failure's report.
 constexpr std::size_t kEventsRemembered = 40;
 
@@ -176,7 +172,7 @@ bool isWithin(const Node& node, const Node* ancestor) {
 // What lies over a screen and must be closed or waited out before the screen is at rest.
 bool isOverlay(const Node& node) {
   return dynamic_cast<const OnTopObjectUtil*>(&node) || dynamic_cast<const BaseMiniGameView*>(&node) ||
-         dynamic_cast<const PaymentPanel*>(&node);
+         dynamic_cast<const PaymentPanel*>(&node) || dynamic_cast<const AccountForm*>(&node);
 }
 
 // Overlays that go by themselves: the player can only wait.
@@ -235,25 +231,28 @@ std::string oddText(std::mt19937& random) {
   }
 }
 
-// The screens of the hall, each found by what it shows.
+// The screens of the hall, each found by what it shows. A long run must see each, but for the few that wait on an
+// account with a password or on the server's offer.
 struct Screen {
   std::string name;
   std::function<bool(const Driver&)> isShown;
+  bool isRare = false;
 };
 
 template <class T>
-Screen screenOf(std::string name) {
-  return {std::move(name), [](const Driver& driver) { return driver.find<T>() != nullptr; }};
+Screen screenOf(std::string name, bool isRare = false) {
+  return {std::move(name), [](const Driver& driver) { return driver.find<T>() != nullptr; }, isRare};
 }
 
 std::vector<Screen> everyScreen() {
   std::vector<Screen> screens{screenOf<LoginLayout>("login form"),
                               screenOf<RegisterLayout>("registration"),
-                              screenOf<ChangePasswordLayout>("password change"),
+                              screenOf<ChangePasswordLayout>("password change", /*isRare=*/true),
                               screenOf<GameList>("picker"),
                               screenOf<DailyGift>("daily gift"),
                               screenOf<RoomView>("room browser"),
-                              screenOf<MakeRoom>("new table"),
+                              screenOf<MakeRoom>("new table", /*isRare=*/true),
+                              screenOf<Gift>("gift", /*isRare=*/true),
                               screenOf<ProfileView>("profile"),
                               screenOf<RankView>("ranking"),
                               screenOf<ShopView>("shop"),
@@ -264,7 +263,6 @@ std::vector<Screen> everyScreen() {
                               screenOf<MenuSubView>("menu"),
                               screenOf<VoteView>("vote"),
                               screenOf<HistoryView>("award history"),
-                              screenOf<Gift>("gift"),
                               screenOf<ChatView>("chat"),
                               screenOf<TX_GameView>("Tai Xiu board"),
                               screenOf<TX_HistoryPopup>("Tai Xiu history"),
@@ -330,6 +328,15 @@ class Monkey : public AppDriver {
       if (report_) std::fputs(report_->history().c_str(), stderr);
     });
 #endif
+    try {
+      playUntilFailure(count);
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+    if (::testing::Test::HasFailure()) ADD_FAILURE() << history();
+  }
+
+  void playUntilFailure(int count) {
     for (event_ = 0; event_ < count && !::testing::Test::HasFailure(); ++event_) {
       changeWeather();
       playOneEvent();
@@ -345,14 +352,13 @@ class Monkey : public AppDriver {
       if (event_ % kEventsBetweenWalksHome == kEventsBetweenWalksHome - 1) walkHome();
     }
     if (!::testing::Test::HasFailure()) walkHome();
-    if (::testing::Test::HasFailure()) ADD_FAILURE() << history();
   }
 
   const std::set<std::string>& screensSeen() const { return seen_; }
-  std::vector<std::string> screensMissed() const {
+  std::vector<std::string> screensMissed(bool isRareToo) const {
     std::vector<std::string> missed;
     for (const Screen& screen : screens_) {
-      if (!seen_.contains(screen.name)) missed.push_back(screen.name);
+      if (!seen_.contains(screen.name) && (isRareToo || !screen.isRare)) missed.push_back(screen.name);
     }
     return missed;
   }
@@ -360,6 +366,12 @@ class Monkey : public AppDriver {
  protected:
   void beforeFrame(float elapsed) override {
     clientTime_ += elapsed;
+    // A stalled server still takes a new connection; the driver counts on it to do so.
+    const auto& transport = SocketEV::getInstance();
+    const std::size_t sent = transport.getStatistics().bytesSent;
+    if (sent < lastBytesSent_ || (transport.isConnecting() && !wasConnecting_)) lagLeft_ = 0;
+    lastBytesSent_ = sent;
+    wasConnecting_ = transport.isConnecting();
     if (lagLeft_ > 0) {
       lagLeft_ -= elapsed;
       laggedTime_ += elapsed;
@@ -410,8 +422,11 @@ class Monkey : public AppDriver {
   }
 
   std::string history() const {
-    return fmt::format("Replay with CARDHALL_MONKEY_SEED={} CARDHALL_MONKEY_EVENTS={}. The last events:\n  {}\n", seed_,
-                       event_ + 1, fmt::join(events_, "\n  "));
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return fmt::format(
+        "Replay with CARDHALL_MONKEY_SEED={} CARDHALL_MONKEY_EVENTS={} test-soak --gtest_filter='{}.{}'. The last "
+        "events:\n  {}\n",
+        seed_, event_ + 1, test ? test->test_suite_name() : "", test ? test->name() : "", fmt::join(events_, "\n  "));
   }
 
   // The next server fault, or an end to the one that lasts. A fault lasts a few hundred events.
@@ -419,6 +434,8 @@ class Monkey : public AppDriver {
     if (event_ % 40 != 0) return;
     sandbox::Sandbox& servers = sandbox();
     if (chance(0.25)) strikeOnce();
+    // A slow server stalls now and then for a few seconds.
+    if (weather_ == Weather::Lagging && lagLeft_ <= 0) lagLeft_ = between(0.5F, 8);
     if (--weatherLeft_ > 0) return;
     clearWeather();
     static constexpr std::array kWeathers{Weather::Clear,    Weather::Clear,    Weather::Clear,   Weather::Clear,
@@ -469,7 +486,9 @@ class Monkey : public AppDriver {
     servers.setRefusingConnections(false);
     if (ignored_ != 0) servers.setIgnored(std::exchange(ignored_, 0), false);
     servers.setConfigHostsDown(false, false);
+    // The stalled server catches up before the next fault, which could drop a connection that it has not taken yet.
     lagLeft_ = 0;
+    if (laggedTime_ > 0) AppDriver::beforeFrame(std::exchange(laggedTime_, 0.F));
     weather_ = Weather::Clear;
     weatherLeft_ = 0;
   }
@@ -773,7 +792,8 @@ class Monkey : public AppDriver {
   void openUnlinkedScreen() {
     const bool isInLobbyNow = isInLobby();
     if (!isInLobbyNow && !(isAtLoginScene() && isSignedIn())) return;
-    switch (below(isInLobbyNow ? 4 : 3)) {
+    // From a lobby, the browser half the time: it has the most to tap.
+    switch (isInLobbyNow && chance(0.5) ? 3 : below(3)) {
       case 0:
         note("open the ranking");
         show(RankView::create())->show();
@@ -816,6 +836,8 @@ class Monkey : public AppDriver {
   int ignored_ = 0;
   float lagLeft_ = 0;
   float laggedTime_ = 0;
+  std::size_t lastBytesSent_ = 0;
+  bool wasConnecting_ = false;
 
   float busyTime_ = 0;
   float transitionTime_ = 0;
@@ -842,9 +864,9 @@ TEST_P(RandomInput, NeverCrashesAndNeverLeavesThePlayerStuck) {
   RecordProperty("seconds", static_cast<int>(seconds));
   RecordProperty("screens", fmt::format("{}", fmt::join(monkey.screensSeen(), ", ")));
   fmt::print("{} events in {:.0f} s; screens seen: {}\nnot seen: {}\n", run.events, seconds,
-             fmt::join(monkey.screensSeen(), ", "), fmt::join(monkey.screensMissed(), ", "));
+             fmt::join(monkey.screensSeen(), ", "), fmt::join(monkey.screensMissed(/*isRareToo=*/true), ", "));
   if (run.expectsEveryScreen) {
-    EXPECT_TRUE(monkey.screensMissed().empty());
+    EXPECT_THAT(monkey.screensMissed(/*isRareToo=*/false), testing::IsEmpty());
   }
 }
 
