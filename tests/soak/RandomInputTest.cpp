@@ -5,9 +5,10 @@
 //
 // An ordinary run is a few thousand events; CARDHALL_SOAK=long runs 100,000. CARDHALL_MONKEY_SEED and
 // CARDHALL_MONKEY_EVENTS replay one case: a failure prints both, and the events that led to it. CARDHALL_MONKEY_TRACE
-// prints every event as it comes.
+// prints every event as it comes, with the state of the client and the sandbox.
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <random>
@@ -18,10 +19,6 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/common_interface_defs.h>
-#endif
 
 #include "com/security/network/Command.h"
 #include "com/security/network/SocketEV.h"
@@ -317,41 +314,18 @@ class Monkey : public AppDriver {
     host().answerer = make<StayingHost>(host().answerer);
   }
 
-  ~Monkey() override { report_ = nullptr; }
-
   // Plays `count` events; stops at the first failure, with the seed and the last events in its report.
   void play(int count, std::uint32_t seed) {
     seed_ = seed;
-    report_ = this;
-#if defined(__SANITIZE_ADDRESS__)
-    __sanitizer_set_death_callback([] {
-      if (report_) std::fputs(report_->history().c_str(), stderr);
-    });
-#endif
+    // The sanitizers end the process on the spot, so every event also goes to a file as it happens.
+    eventFile_.reset(std::fopen(fmt::format("random-input-{}.log", seed).c_str(), "w"));
+    fmt::print(stderr, "Seed {}; the events go to random-input-{}.log as they happen.\n", seed, seed);
     try {
       playUntilFailure(count);
     } catch (const std::exception& error) {
       ADD_FAILURE() << error.what();
     }
     if (::testing::Test::HasFailure()) ADD_FAILURE() << history();
-  }
-
-  void playUntilFailure(int count) {
-    for (event_ = 0; event_ < count && !::testing::Test::HasFailure(); ++event_) {
-      changeWeather();
-      playOneEvent();
-      if (Director::getInstance().hasEnded()) {
-        ADD_FAILURE() << "The client has ended, though nobody said yes to its question.";
-        break;
-      }
-      noteScreens();
-      if (event_ % kEventsBetweenWaysOut == kEventsBetweenWaysOut - 1 && findWayOut(/*isGoingHome=*/false) &&
-          chance(kUnlinkedScreenChance)) {
-        openUnlinkedScreen();
-      }
-      if (event_ % kEventsBetweenWalksHome == kEventsBetweenWalksHome - 1) walkHome();
-    }
-    if (!::testing::Test::HasFailure()) walkHome();
   }
 
   const std::set<std::string>& screensSeen() const { return seen_; }
@@ -392,6 +366,24 @@ class Monkey : public AppDriver {
   }
 
  private:
+  void playUntilFailure(int count) {
+    for (event_ = 0; event_ < count && !::testing::Test::HasFailure(); ++event_) {
+      changeWeather();
+      playOneEvent();
+      if (Director::getInstance().hasEnded()) {
+        ADD_FAILURE() << "The client has ended, though nobody said yes to its question.";
+        break;
+      }
+      noteScreens();
+      if (event_ % kEventsBetweenWaysOut == kEventsBetweenWaysOut - 1 && findWayOut(/*isGoingHome=*/false) &&
+          chance(kUnlinkedScreenChance)) {
+        openUnlinkedScreen();
+      }
+      if (event_ % kEventsBetweenWalksHome == kEventsBetweenWalksHome - 1) walkHome();
+    }
+    if (!::testing::Test::HasFailure()) walkHome();
+  }
+
   int below(int bound) { return static_cast<int>(random_() % static_cast<std::uint32_t>(bound)); }
   float between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
   bool chance(double probability) { return std::bernoulli_distribution(probability)(random_); }
@@ -399,6 +391,10 @@ class Monkey : public AppDriver {
   void note(std::string line) {
     events_.push_back(fmt::format("#{} at {:.1f} s: {}", event_, clientTime_, std::move(line)));
     if (isTracing()) fmt::print(stderr, "{}\n{}\n", state(), events_.back());
+    if (eventFile_) {
+      fmt::print(eventFile_.get(), "{}\n", events_.back());
+      std::fflush(eventFile_.get());
+    }
     if (events_.size() > kEventsRemembered) events_.pop_front();
   }
 
@@ -847,8 +843,10 @@ class Monkey : public AppDriver {
   std::vector<Screen> screens_ = everyScreen();
   std::set<std::string> seen_;
 
-  // For the sanitizer's last words.
-  static inline Monkey* report_ = nullptr;
+  struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  std::unique_ptr<std::FILE, FileCloser> eventFile_;
 };
 
 class RandomInput : public testing::TestWithParam<std::uint32_t> {};
