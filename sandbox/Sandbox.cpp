@@ -156,7 +156,8 @@ MiniGame* Sandbox::miniGame() { return servers_->hall.miniGame(); }
 Sandbox::Traffic Sandbox::traffic() const {
   const Session* session = servers_->hall.newest();
   if (!session) return {};
-  return {servers_->hall.connectionCount(), session->isOpen(), session->bytesSent(), session->bytesReceived()};
+  return {servers_->hall.connectionCount(), session->isOpen(), session->bytesSent(), session->bytesReceived(),
+          session->messagesSent()};
 }
 
 std::vector<Sandbox::Packet> Sandbox::packets() const { return servers_->packets; }

@@ -59,6 +59,8 @@ class Sandbox {
     bool isOpen = false;
     std::size_t bytesSent = 0;
     std::size_t bytesReceived = 0;
+    // The messages sent, as cut() counts them.
+    int packetsSent = 0;
   };
   Traffic traffic() const;
 
