@@ -214,6 +214,8 @@ void Sandbox::cut(int afterPackets) {
   if (Session* session = servers_->hall.newest()) session->closeAfter(afterPackets);
 }
 
+void Sandbox::cutNext(int afterPackets) { servers_->hall.cutNext(afterPackets); }
+
 void Sandbox::kick(int reason) {
   send(Message(LobbyCommand::Kick, reason));
   cut();

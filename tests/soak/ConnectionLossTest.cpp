@@ -277,7 +277,23 @@ void comeBackToBoard(FaultyApp& app, const Game& game, Fault fault) {
   EXPECT_TRUE(SocketEV::getInstance().isMiniGame());
 }
 
-// From the fault back to the game: to its table when the server kept the seat, and to its lobby when not.
+// What the player finds on the way back: the game's table when the server kept the seat, and its lobby when not, where
+// they sit down again.
+void expectBackAtTheGame(AppDriver& app, const Game& game) {
+  ASSERT_TRUE(app.waitFor(
+      "the table or the lobby", [&] { return app.isAtTable() || app.isInLobby(); }, 30));
+  // A table that is being sent comes a frame after the lobby.
+  app.run(1);
+  EXPECT_EQ(SocketEV::getInstance().gameName, game.gameId);
+  EXPECT_FALSE(app.isBusy());
+  const bool isSeatKept = findRoom(app) != nullptr;
+  ASSERT_EQ(app.isAtTable(), isSeatKept) << (isSeatKept ? "the seat was kept" : "the seat was given up");
+  if (isSeatKept) return;
+  app.sandbox().planNextTable({.seat = 1, .bots = game.bots, .mode = game.mode});
+  app.sitDown();
+}
+
+// From the fault back to the game, by the offer to go back or by the game's icon.
 void comeBackToTable(FaultyApp& app, const Game& game, Fault fault) {
   switch (fault) {
     case Fault::Cut:
@@ -301,17 +317,7 @@ void comeBackToTable(FaultyApp& app, const Game& game, Fault fault) {
       app.tapGame(game.gameId);
       break;
   }
-  ASSERT_TRUE(app.waitFor(
-      "the table or the lobby", [&] { return app.isAtTable() || app.isInLobby(); }, 30));
-  // A table that is being sent comes a frame after the lobby.
-  app.run(1);
-  EXPECT_EQ(SocketEV::getInstance().gameName, game.gameId);
-  EXPECT_FALSE(app.isBusy());
-  const bool isSeatKept = findRoom(app) != nullptr;
-  ASSERT_EQ(app.isAtTable(), isSeatKept) << (isSeatKept ? "the seat was kept" : "the seat was given up");
-  if (isSeatKept) return;
-  app.sandbox().planNextTable({.seat = 1, .bots = game.bots, .mode = game.mode});
-  app.sitDown();
+  expectBackAtTheGame(app, game);
 }
 
 // The packets that one whole game sends, from arrive() to the end of finishGame().
@@ -340,6 +346,66 @@ void survive(const Game& game, Fault fault, int packets) {
     // What was built on the way back keeps the watch as the first visit did.
     app.fallSilent();
     expectSilenceNoticed(app, game);
+  });
+}
+
+// The connection lost after `first` packets of the game, and the offer to go back taken, on a connection that the
+// sandbox cuts after `second` packets when that is not negative.
+void loseAndGoBack(FaultyApp& app, const Game& game, int first, int second) {
+  arrive(app, game);
+  app.strikeAfter(Fault::Cut, first);
+  playUntilGone(app, game);
+  ASSERT_TRUE(app.showsDialog(isBoard(game) ? kConnectionFailedText : kRetryText, 3)) << whereIs(app);
+  if (second >= 0) app.sandbox().cutNext(second);
+  app.tapOk();
+  if (isBoard(game)) app.tap(MiniGameButton::getInstace());
+}
+
+// The packets of the way back after a loss in the middle of the game, until the table, the lobby or the board is on
+// show.
+int measureWayBack(const Game& game, int first) {
+  const TemporaryFolder folder;
+  const std::string path = folder.path() + "/packets";
+  runInOwnProcess([&] {
+    FaultyApp app(game.seed);
+    ASSERT_NO_FATAL_FAILURE(loseAndGoBack(app, game, first, -1));
+    ASSERT_TRUE(app.waitFor("the way back", [&] {
+      return isBoard(game) ? board::find(app) && !board::find(app)->isLoading() : app.isAtTable() || app.isInLobby();
+    }));
+    app.run(1);
+    std::ofstream(path) << app.sandbox().traffic().packetsSent;
+  });
+  return std::stoi(readFile(path).value_or("0"));
+}
+
+// The way back breaks as well: the player is left where the first loss put them, and can still go back.
+void surviveTwice(const Game& game, int first, int second) {
+  runInOwnProcess([&] {
+    SCOPED_TRACE(fmt::format("{} after {} packets, and its way back after {}", game.name, first, second));
+    FaultyApp app(game.seed);
+    ASSERT_NO_FATAL_FAILURE(loseAndGoBack(app, game, first, second));
+    ASSERT_TRUE(app.waitFor(
+        "the way back to break", [&] { return app.isAtLoginScene() && !SocketEV::getInstance().isConnecting(); }, 30));
+    app.run(0.5F);
+    EXPECT_FALSE(app.isBusy());
+    EXPECT_FALSE(board::find(app)) << "a board over a closed connection";
+    const std::string shown = app.dialogText();
+    if (!isBoard(game) && shown == textOf(kRetryText)) {
+      app.tapOk();
+    } else {
+      // The handshake broke off, or the lobby had opened and the table not yet: there is no table to go back to.
+      EXPECT_TRUE(shown.empty() || shown == textOf(kConnectionFailedText)) << whereIs(app);
+      if (!shown.empty()) app.tapOk();
+      if (isBoard(game)) {
+        ASSERT_TRUE(board::open(app));
+      } else {
+        app.tapGame(game.gameId);
+      }
+    }
+    if (!isBoard(game)) {
+      ASSERT_NO_FATAL_FAILURE(expectBackAtTheGame(app, game));
+    }
+    ASSERT_TRUE(finishGame(app, game)) << "the game after the way back";
   });
 }
 
@@ -389,6 +455,18 @@ TEST_P(ConnectionLoss, IsSurvivedWhenKickedClosedOrSilenced) {
       SCOPED_TRACE(fmt::format("{} after {} of {} packets", name, index, packets));
       survive(game, fault, index);
     }
+  }
+}
+
+TEST_P(ConnectionLoss, IsSurvivedWhenTheWayBackBreaksToo) {
+  const Game& game = GetParam();
+  const int first = measureGame(game) / 2;
+  const int wayBack = measureWayBack(game, first);
+  ASSERT_GT(wayBack, 0);
+  RecordProperty("way back", wayBack);
+  for (const int index : moments(wayBack, 2, game.seed + 2)) {
+    SCOPED_TRACE(fmt::format("the way back cut after {} of {} packets", index, wayBack));
+    surviveTwice(game, first, index);
   }
 }
 
