@@ -19,6 +19,7 @@
 #include "core/model/TaiXiuVO.h"
 #include "core/model/UserVO.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "games/xocdia_taixiu/taixiu/MiniGameButton.h"
 #include "games/xocdia_taixiu/taixiu/view/TX_GameView.h"
 #include "lobby/profile/RoomProfile.h"
@@ -188,6 +189,12 @@ class FaultyApp : public AppDriver {
  public:
   explicit FaultyApp(std::uint32_t seed) : AppDriver({.seed = seed}) {}
 
+  // Pictures of the way back go to build/screens under this prefix; none while it is empty.
+  std::string pictures;
+  void picture(std::string_view moment) {
+    if (!pictures.empty()) saveScreen(fmt::format("{}-{}", pictures, moment));
+  }
+
   // The silence lasts until speakAgain().
   void fallSilent() { sandbox().setSilent(true); }
   void speakAgain() { sandbox().setSilent(false); }
@@ -264,7 +271,10 @@ void expectSilenceNoticed(FaultyApp& app, const Game& game) {
 // again.
 void comeBackToBoard(FaultyApp& app, const Game& game, Fault fault) {
   switch (fault) {
-    case Fault::Cut: ASSERT_TRUE(app.showsDialog(kConnectionFailedText, 3)); break;
+    case Fault::Cut:
+      ASSERT_TRUE(app.showsDialog(kConnectionFailedText, 3));
+      app.picture("offer");
+      break;
     case Fault::Silence: ASSERT_NO_FATAL_FAILURE(expectSilenceNoticed(app, game)); break;
     case Fault::Kick: ASSERT_TRUE(app.showsDialog(kIdleKickText, 3)); break;
     case Fault::Close: ASSERT_TRUE(app.showsDialog(kClosedInLoginText, 3)); break;
@@ -275,6 +285,9 @@ void comeBackToBoard(FaultyApp& app, const Game& game, Fault fault) {
   EXPECT_FALSE(app.isBusy());
   ASSERT_TRUE(board::open(app));
   EXPECT_TRUE(SocketEV::getInstance().isMiniGame());
+  EXPECT_EQ(Director::getInstance().getSceneCount(), 1U);
+  EXPECT_EQ(app.findAll<TX_GameView>().size(), 1U);
+  app.picture("back");
 }
 
 // What the player finds on the way back: the game's table when the server kept the seat, and its lobby when not, where
@@ -288,6 +301,8 @@ void expectBackAtTheGame(AppDriver& app, const Game& game) {
   EXPECT_FALSE(app.isBusy());
   const bool isSeatKept = findRoom(app) != nullptr;
   ASSERT_EQ(app.isAtTable(), isSeatKept) << (isSeatKept ? "the seat was kept" : "the seat was given up");
+  // The login scene, the lobby and the table, each once.
+  EXPECT_EQ(Director::getInstance().getSceneCount(), isSeatKept ? 3U : 2U);
   if (isSeatKept) return;
   app.sandbox().planNextTable({.seat = 1, .bots = game.bots, .mode = game.mode});
   app.sitDown();
@@ -299,6 +314,7 @@ void comeBackToTable(FaultyApp& app, const Game& game, Fault fault) {
     case Fault::Cut:
       ASSERT_TRUE(app.showsDialog(kRetryText, 3)) << whereIs(app);
       EXPECT_TRUE(app.isAtLoginScene());
+      app.picture("offer");
       app.tapOk();
       break;
     case Fault::Silence:
@@ -317,7 +333,8 @@ void comeBackToTable(FaultyApp& app, const Game& game, Fault fault) {
       app.tapGame(game.gameId);
       break;
   }
-  expectBackAtTheGame(app, game);
+  ASSERT_NO_FATAL_FAILURE(expectBackAtTheGame(app, game));
+  app.picture("back");
 }
 
 // The packets that one whole game sends, from arrive() to the end of finishGame().
@@ -333,10 +350,11 @@ int measureGame(const Game& game) {
   return std::stoi(readFile(path).value_or("0"));
 }
 
-void survive(const Game& game, Fault fault, int packets) {
+void survive(const Game& game, Fault fault, int packets, std::string pictures = "") {
   runInOwnProcess([&] {
     SCOPED_TRACE(fmt::format("{} after {} packets", game.name, packets));
     FaultyApp app(game.seed);
+    app.pictures = std::move(pictures);
     arrive(app, game);
     app.strikeAfter(fault, packets);
     playUntilGone(app, game);
@@ -429,16 +447,24 @@ constexpr int kFailuresReported = 5;
 
 class ConnectionLoss : public testing::TestWithParam<Game> {};
 
+// The long run sweeps this many games of each kind, each dealt from its own seed.
+constexpr int kLongDeals = 4;
+
 TEST_P(ConnectionLoss, IsSurvivedAfterEveryPacketOfAGame) {
-  const Game& game = GetParam();
-  const int packets = measureGame(game);
-  ASSERT_GT(packets, 0);
-  RecordProperty("packets", packets);
   int failures = 0;
-  for (const int index : moments(packets, 3, game.seed)) {
-    SCOPED_TRACE(fmt::format("cut after {} of {} packets", index, packets));
-    survive(game, Fault::Cut, index);
-    if (HasFailure() && ++failures == kFailuresReported) break;
+  for (int deal = 0; deal < (isLong() ? kLongDeals : 1) && failures < kFailuresReported; ++deal) {
+    Game game = GetParam();
+    game.seed += 1'000 * deal;
+    const int packets = measureGame(game);
+    ASSERT_GT(packets, 0);
+    RecordProperty(fmt::format("packets of deal {}", deal), packets);
+    const std::vector<int> indices = moments(packets, 3, game.seed);
+    for (const int index : indices) {
+      SCOPED_TRACE(fmt::format("seed {}: cut after {} of {} packets", game.seed, index, packets));
+      const bool isPictured = !isLong() && index == indices[indices.size() / 2];
+      survive(game, Fault::Cut, index, isPictured ? fmt::format("connection-lost-{}", game.name) : "");
+      if (HasFailure() && ++failures == kFailuresReported) break;
+    }
   }
 }
 
