@@ -361,6 +361,7 @@ void survive(const Game& game, Fault fault, int packets, std::string pictures = 
     isBoard(game) ? comeBackToBoard(app, game, fault) : comeBackToTable(app, game, fault);
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_TRUE(finishGame(app, game)) << "the game after the way back";
+    EXPECT_EQ(app.dialogText(), "") << "nothing of the loss is left to say";
     // What was built on the way back keeps the watch as the first visit did.
     app.fallSilent();
     expectSilenceNoticed(app, game);
@@ -424,6 +425,7 @@ void surviveTwice(const Game& game, int first, int second) {
       ASSERT_NO_FATAL_FAILURE(expectBackAtTheGame(app, game));
     }
     ASSERT_TRUE(finishGame(app, game)) << "the game after the way back";
+    EXPECT_EQ(app.dialogText(), "") << "nothing of the loss is left to say";
   });
 }
 
