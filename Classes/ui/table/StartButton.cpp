@@ -79,7 +79,7 @@ bool StartButton::isHitBy(const Touch& touch) const {
 bool StartButton::touchBegan(const Touch& touch) {
   if (!isShown() || !isHitBy(touch)) return false;
   setColor(color::kGrey);
-  SoundManager::playButtonClick();
+  if (!isSilent_) SoundManager::playButtonClick();
   return true;
 }
 

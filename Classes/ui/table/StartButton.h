@@ -13,6 +13,8 @@ class StartButton : public Layer {
 
   // Called a moment after a tap, which also disables the button.
   void setTouchFunc(Callback onTap) { onTap_ = std::move(onTap); }
+  // A pressed button clicks unless silenced.
+  void setSilent(bool isSilent) { isSilent_ = isSilent; }
   void enable();
   void disable();
 
@@ -36,6 +38,7 @@ class StartButton : public Layer {
   Half left_;
   Half right_;
   Callback onTap_;
+  bool isSilent_ = false;
 };
 
 }  // namespace cardhall
