@@ -241,10 +241,8 @@ void TalaView::onQuitButtonClick() {
   controller_.sendQuitRoom();
 }
 
-void TalaView::onStartButtonClick() {
-  SoundManager::playButtonClick();
-  controller_.ready();
-}
+// The button has clicked already.
+void TalaView::onStartButtonClick() { controller_.ready(); }
 
 void TalaView::onEnterTransitionDidFinish() {
   GameView::onEnterTransitionDidFinish();
