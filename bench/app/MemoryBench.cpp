@@ -86,8 +86,9 @@ bool visitTable(test::AppDriver& app, std::string_view gameId) {
   return app.runUntil([&app] { return !app.isInLobby(); });
 }
 
-// The games that no lobby opens, each on a connection of its own to a scripted server. The sandbox's connection is
-// closed first, so these come last.
+// The games that no lobby opens, each on a connection of its own to a scripted server, and each drawn once, as the
+// last sandbox screen is, so that their textures count too. The sandbox's connection is closed first, so these come
+// last.
 bool visitScriptedTables(test::AppDriver& app) {
   app.connectScripted(game_id::kPhom, test::makeListener<SocketListenerTL>);
   test::phom::playWholeGame(app, [&app](const CPacket& packet) {
@@ -95,12 +96,15 @@ bool visitScriptedTables(test::AppDriver& app) {
     app.run(1);
   });
   if (!app.findPicture("text_nhat.png")) return false;
+  app.drawScreen();
   app.connectScripted(game_id::kChan, test::makeListener<SocketListenerChan>);
   test::chan::playToAFullTable(app, [&app](const CPacket& packet, float seconds) {
     app.receive(packet);
     app.run(seconds);
   });
-  return app.find<ChanView>() != nullptr && test::chan::eatenIds(0).size() == 8;
+  if (!app.find<ChanView>() || test::chan::eatenIds(0).size() != 8) return false;
+  app.drawScreen();
+  return true;
 }
 
 void measurePeakMemory(benchmark::State& state) {
@@ -128,8 +132,8 @@ void measurePeakMemory(benchmark::State& state) {
     app.tap(MiniGameButton::getInstace());
     if (!app.runUntil([&] { return app.find<TX_GameView>() != nullptr; })) return state.SkipWithError("No Tai Xiu.");
     app.run(2);
-    if (!visitScriptedTables(app)) return state.SkipWithError("A scripted table did not fill.");
     app.drawScreen();
+    if (!visitScriptedTables(app)) return state.SkipWithError("A scripted table did not fill.");
     expectFigure(state, peakOfThisProcess() - bare, 150, "MiB");
   }
 }
