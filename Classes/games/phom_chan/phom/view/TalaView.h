@@ -54,7 +54,7 @@ class TalaView : public GameView, public BackgroundControllerDelegate {
   void gameEnd();
   void setDrawPileCount(int count);
 
-  // The game (TalaPlay.cpp).
+  // The game. These and the player's moves below are in TalaPlay.cpp.
   void dealCard(const std::vector<Card>& ownCards, int firstChair);
   void changeTurn(int chair, int seconds, bool isDrawPhase);
   void getCard(int source, int taker, int movingChair, MaybeCard card, bool isAnChot);
