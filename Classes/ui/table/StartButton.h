@@ -15,6 +15,8 @@ class StartButton : public Layer {
   void setTouchFunc(Callback onTap) { onTap_ = std::move(onTap); }
   void enable();
   void disable();
+  // Slides both halves out of the window, but leaves the button shown and as touchable as it was.
+  void runStartAnimatiion();
 
   // In the button's own space.
   Rect getTouchRect() const;
