@@ -61,11 +61,15 @@ void StartButton::enable() {
 
 void StartButton::disable() {
   setTouchEnabled(false);
+  runStartAnimatiion();
+  runAction(sequence(delay(kSlideSeconds), setShown(false)), kSlideTag);
+}
+
+void StartButton::runStartAnimatiion() {
   for (const Half& half : {left_, right_}) {
     half.node->stopAllActions();
     half.node->runAction(moveTo(kSlideSeconds, half.offScreen));
   }
-  runAction(sequence(delay(kSlideSeconds), setShown(false)), kSlideTag);
 }
 
 Rect StartButton::getTouchRect() const {

@@ -17,6 +17,8 @@ class StartButton : public Layer {
   void setSilent(bool isSilent) { isSilent_ = isSilent; }
   void enable();
   void disable();
+  // Slides both halves out of the window, but leaves the button shown and as touchable as it was.
+  void runStartAnimatiion();
 
   // In the button's own space.
   Rect getTouchRect() const;
