@@ -22,6 +22,7 @@
 #include "engine/scene/Director.h"
 #include "games/xocdia_taixiu/taixiu/MiniGameButton.h"
 #include "games/xocdia_taixiu/taixiu/view/TX_GameView.h"
+#include "lobby/login/LoginView.h"
 #include "lobby/profile/RoomProfile.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/games/TaiXiu.h"
@@ -121,9 +122,16 @@ Gold headerGold(AppDriver& app) {
   return -1;
 }
 
+// On the player's seat over a table, else in the header.
+Gold shownGold(AppDriver& app) {
+  if (!app.isAtTable()) return headerGold(app);
+  const auto shown = getShownGold();
+  return shown.contains(UserVO::userId) ? shown.at(UserVO::userId) : -1;
+}
+
 bool isGoldAsInBooks(AppDriver& app) {
   const Gold books = app.sandbox().gold(UserVO::userId);
-  return UserVO::gold == books && headerGold(app) == books;
+  return UserVO::gold == books && shownGold(app) == books;
 }
 
 // Until `isDone`, or until the board has gone; true only in the first case.
@@ -496,6 +504,30 @@ TEST_P(ConnectionLoss, IsSurvivedWhenTheWayBackBreaksToo) {
     SCOPED_TRACE(fmt::format("the way back cut after {} of {} packets", index, wayBack));
     surviveTwice(game, first, index);
   }
+}
+
+// The board open over a table whose connection is lost goes with the table, and opens again over the table rebuilt,
+// which still keeps the watch once the board has closed.
+TEST(ConnectionLossUnderTheBoard, TakesTheBoardAwayWithTheTable) {
+  const Game xocDia{"XocDia", game_id::kXocDia, std::nullopt, 4, 31, &XocDiaPlayer::playOneGame};
+  FaultyApp app(xocDia.seed);
+  arrive(app, xocDia);
+  ASSERT_TRUE(board::open(app));
+  ASSERT_TRUE(board::playRoll(app));
+  app.sandbox().cut();
+  ASSERT_TRUE(app.showsDialog(kRetryText, 3)) << whereIs(app);
+  EXPECT_FALSE(board::find(app));
+  EXPECT_EQ(MiniGameButton::getInstace().getParent(), app.find<LoginView>().get());
+  app.tapOk();
+  ASSERT_NO_FATAL_FAILURE(expectBackAtTheGame(app, xocDia));
+
+  ASSERT_TRUE(board::open(app));
+  EXPECT_FALSE(SocketEV::getInstance().isMiniGame()) << "the board rides on the table's connection";
+  ASSERT_TRUE(board::playRoll(app));
+  app.tapPicture("profile/icon_close.png");
+  ASSERT_FALSE(board::find(app));
+  app.fallSilent();
+  expectSilenceNoticed(app, xocDia);
 }
 
 INSTANTIATE_TEST_SUITE_P(
