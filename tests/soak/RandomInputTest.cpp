@@ -325,7 +325,8 @@ class Monkey : public AppDriver {
     } catch (const std::exception& error) {
       ADD_FAILURE() << error.what();
     }
-    if (::testing::Test::HasFailure()) ADD_FAILURE() << history();
+    if (::testing::Test::HasFailure()) return ADD_FAILURE() << history();
+    saveScreen(fmt::format("random-input-{}", seed));
   }
 
   const std::set<std::string>& screensSeen() const { return seen_; }
