@@ -308,8 +308,10 @@ enum class Weather { Clear, WebFault, Silent, Refusing, Ignoring, Lagging, Confi
 // the game server neither reads nor answers, and on recovery it serves the backlog and catches up with the time.
 class Monkey : public AppDriver {
  public:
-  explicit Monkey(std::uint32_t seed)
-      : AppDriver({.seed = seed, .setUpSandbox = [](sandbox::Options& options) { options.keepsRecords = false; }}),
+  Monkey(std::uint32_t seed, Size window)
+      : AppDriver({.seed = seed,
+                   .window = window,
+                   .setUpSandbox = [](sandbox::Options& options) { options.keepsRecords = false; }}),
         random_(seed) {
     host().answerer = make<StayingHost>(host().answerer);
   }
@@ -850,13 +852,19 @@ class Monkey : public AppDriver {
   std::unique_ptr<std::FILE, FileCloser> eventFile_;
 };
 
-class RandomInput : public testing::TestWithParam<std::uint32_t> {};
+struct Case {
+  std::uint32_t seed;
+  // A tall screen shows more of the design area, and a large one draws it bigger.
+  Size window;
+};
+
+class RandomInput : public testing::TestWithParam<Case> {};
 
 TEST_P(RandomInput, NeverCrashesAndNeverLeavesThePlayerStuck) {
   const Length run = length();
-  const std::uint32_t seed = seedOr(GetParam());
+  const std::uint32_t seed = seedOr(GetParam().seed);
   const auto start = Clock::now();
-  Monkey monkey(seed);
+  Monkey monkey(seed, GetParam().window);
   monkey.play(run.events, seed);
   const auto seconds = std::chrono::duration<double>(Clock::now() - start).count();
   RecordProperty("events", run.events);
@@ -869,7 +877,9 @@ TEST_P(RandomInput, NeverCrashesAndNeverLeavesThePlayerStuck) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, RandomInput, testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(, RandomInput,
+                         testing::Values(Case{1, kDefaultWindow}, Case{2, kDefaultWindow}, Case{3, {1280, 960}},
+                                         Case{4, {1920, 1080}}));
 
 }  // namespace
 }  // namespace cardhall::test
