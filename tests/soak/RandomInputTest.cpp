@@ -879,7 +879,11 @@ TEST_P(RandomInput, NeverCrashesAndNeverLeavesThePlayerStuck) {
 
 INSTANTIATE_TEST_SUITE_P(, RandomInput,
                          testing::Values(Case{1, kDefaultWindow}, Case{2, kDefaultWindow}, Case{3, {1280, 960}},
-                                         Case{4, {1920, 1080}}));
+                                         Case{4, {1920, 1080}}),
+                         [](const auto& info) {
+                           const Case& run = info.param;
+                           return fmt::format("Seed{}At{}x{}", run.seed, run.window.width, run.window.height);
+                         });
 
 }  // namespace
 }  // namespace cardhall::test
