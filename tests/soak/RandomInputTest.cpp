@@ -89,6 +89,8 @@ constexpr int kEventsBetweenWaysOut = 60;
 constexpr int kEventsBetweenWalksHome = 2'500;
 // How often a check that found a way out goes on to a screen that no button opens.
 constexpr double kUnlinkedScreenChance = 0.25;
+// The servers change their ways, or strike once, only this often.
+constexpr int kEventsBetweenWeathers = 40;
 // How many events the log keeps for a failure's report.
 constexpr std::size_t kEventsRemembered = 40;
 
@@ -303,6 +305,13 @@ class StayingHost : public Host {
 
 // What the servers do for a while.
 enum class Weather { Clear, WebFault, Silent, Refusing, Ignoring, Lagging, ConfigDown };
+constexpr std::array<std::string_view, 7> kWeatherNames{"clear",
+                                                        "failing web hosts",
+                                                        "a silent game server",
+                                                        "refused connections",
+                                                        "one command ignored",
+                                                        "a game server that stalls",
+                                                        "configuration hosts down"};
 
 // The client against the sandbox, driven at random. It also plays the part of a server that stalls: while it lags,
 // the game server neither reads nor answers, and on recovery it serves the backlog and catches up with the time.
@@ -428,9 +437,9 @@ class Monkey : public AppDriver {
         seed_, event_ + 1, test ? test->test_suite_name() : "", test ? test->name() : "", fmt::join(events_, "\n  "));
   }
 
-  // The next server fault, or an end to the one that lasts. A fault lasts a few hundred events.
+  // The next server fault, or an end to the one that lasts. A fault lasts from one to eight turns.
   void changeWeather() {
-    if (event_ % 40 != 0) return;
+    if (event_ % kEventsBetweenWeathers != 0) return;
     sandbox::Sandbox& servers = sandbox();
     if (chance(0.25)) strikeOnce();
     // A slow server stalls now and then for a few seconds.
@@ -473,7 +482,8 @@ class Monkey : public AppDriver {
       case Weather::Lagging: break;
       case Weather::ConfigDown: servers.setConfigHostsDown(true, chance(0.5)); break;
     }
-    note(fmt::format("weather {} for {} turns", static_cast<int>(weather_), weatherLeft_));
+    note(fmt::format("{} for {} turns of {} events", kWeatherNames.at(static_cast<std::size_t>(weather_)), weatherLeft_,
+                     kEventsBetweenWeathers));
   }
 
   void clearWeather() {
