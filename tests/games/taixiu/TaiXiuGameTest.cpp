@@ -24,6 +24,7 @@ using testing::Contains;
 constexpr char kOkButton[] = "contentTaiXiu/bt_dongy.png";
 constexpr char kOtherNumber[] = "contentTaiXiu/bt_sokhac.png";
 constexpr char kSumPlate[] = "contentTaiXiu/bg_diem.png";
+constexpr char kBoardPicture[] = "contentTaiXiu/bg_banchoi.png";
 // Long enough to open the pad and bet before the server closes its bets.
 constexpr int kSecondsToBet = 12;
 
@@ -58,6 +59,7 @@ class TaiXiuGame : public testing::Test, public AppDriver {
   }
 
   // Each screen of the board, pictured under the name's prefix: the pad open over the board, the dice, the two popups.
+  // A popup stands alone, with the only cross on the screen.
   void showEachScreen(std::string_view prefix) {
     openBoard();
     waitForBets();
@@ -73,10 +75,18 @@ class TaiXiuGame : public testing::Test, public AppDriver {
     saveScreen(fmt::format("{}-result", prefix));
     tapPicture("contentTaiXiu/bt_lichsu.png");
     ASSERT_TRUE(waitFor("the history", [this] { return find<TX_HistoryItem>() != nullptr; }));
+    expectAlone(prefix);
     saveScreen(fmt::format("{}-history", prefix));
     tapPicture("profile/icon_close.png");
+    ASSERT_TRUE(findPicture(kBoardPicture)) << "the board is back";
     tapPicture("contentTaiXiu/bt_huongdan.png");
+    expectAlone(prefix);
     saveScreen(fmt::format("{}-help", prefix));
+  }
+
+  void expectAlone(std::string_view prefix) const {
+    EXPECT_FALSE(findPicture(kBoardPicture)) << prefix;
+    EXPECT_EQ(findPictures("profile/icon_close.png").size(), 1U) << prefix;
   }
 
   Gold headerGold() const {

@@ -373,14 +373,23 @@ void TX_GameView::editBoxEditingDidEnd(TX_EditBox& box) {
 
 void TX_GameView::onClose() { removeFromParent(); }
 
-void TX_GameView::onGuide() { addChild(TX_HelpPopup::create(kPopupPriority)); }
+// The popup takes the board's place until it goes.
+void TX_GameView::onGuide() {
+  const auto help = addChild(TX_HelpPopup::create(kPopupPriority));
+  help->setOnGone(guarded(this, &TX_GameView::onPopupGone));
+  board_->setVisible(false);
+}
 
 void TX_GameView::onHistory() {
   if (!history_) {
     history_ = addChild(TX_HistoryPopup::create(kPopupPriority));
+    history_->setOnGone(guarded(this, &TX_GameView::onPopupGone));
   }
   history_->setVisible(true);
+  board_->setVisible(false);
 }
+
+void TX_GameView::onPopupGone() { board_->setVisible(true); }
 
 void TX_GameView::reloadHistory() {
   if (history_) history_->setData(TaiXiuVO::history);

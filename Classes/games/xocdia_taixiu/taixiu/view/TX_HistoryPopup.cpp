@@ -96,7 +96,7 @@ void TX_HistoryItem::setData(const st_TX_ResultDetail& row) {
 }
 
 TX_HistoryPopup::TX_HistoryPopup(int touchPriority)
-    : Popup(
+    : TX_BoardPopup(
           {.touchPriority = touchPriority, .dimming = kDimming, .outsideTouch = OutsideTouch::ClosesSilentlyOnPress}) {
   const auto panel = setPanel(Sprite::create(art::kPanel));
   buildFrame(*this, panel, "t_m70", guarded(this, &TX_HistoryPopup::close));
@@ -119,6 +119,12 @@ void TX_HistoryPopup::setVisible(bool isVisible) {
 void TX_HistoryPopup::close() {
   SoundManager::playCloseWindow();
   Node::setVisible(false);
+  notifyGone();
+}
+
+void TX_HistoryPopup::onTouchOutside() {
+  Node::setVisible(false);
+  notifyGone();
 }
 
 void TX_HistoryPopup::setData(std::vector<st_TX_ResultDetail> rows) {
@@ -136,7 +142,7 @@ Ref<TableViewCell> TX_HistoryPopup::tableCellAtIndex(TableView& table, int index
 }
 
 TX_HelpPopup::TX_HelpPopup(int touchPriority)
-    : Popup(
+    : TX_BoardPopup(
           {.touchPriority = touchPriority, .dimming = kDimming, .outsideTouch = OutsideTouch::ClosesSilentlyOnPress}) {
   const auto panel = setPanel(Sprite::create(art::kPanel));
   buildFrame(*this, panel, "t_m69", guarded(this, &TX_HelpPopup::close));
@@ -147,6 +153,17 @@ TX_HelpPopup::TX_HelpPopup(int touchPriority)
   const auto rules = scroll_->getContainer()->addAt(Sprite::create(art::kRules), anchor::kBottomLeft, {});
   scroll_->setContainerSize(rules->getContentSize());
   scroll_->setContentOffset({0, kRulesHeight - rules->getHeight()});
+}
+
+// Told before it leaves, while it still has its parent.
+void TX_HelpPopup::close() {
+  notifyGone();
+  TX_BoardPopup::close();
+}
+
+void TX_HelpPopup::onTouchOutside() {
+  notifyGone();
+  TX_BoardPopup::onTouchOutside();
 }
 
 }  // namespace cardhall
