@@ -34,6 +34,7 @@ constexpr float kRulesHeight = 410;
 constexpr Vec2 kRulesAt{55, 34};
 constexpr float kRulesMargin = 80;
 constexpr Vec2 kCloseAnchor{0.62F, 0.62F};
+constexpr float kWindowMargin = 10;
 
 constexpr float kTextSize = 25;
 constexpr float kTimeSize = 20;
@@ -47,6 +48,9 @@ constexpr int kLowestTai = 11;
 Ref<Node> buildFrame(Popup& popup, Ref<Node> panel, std::string_view titleKey, Callback onClose) {
   const float pw = panel->getWidth();
   const float ph = panel->getHeight();
+  // A window lower than the panel shrinks it to fit.
+  const float room = winSize().height - 2 * kWindowMargin;
+  if (ph > room) panel->setScale(room / ph);
   panel->addAt(LabelUtil::createLabelUtil(ConfigLoader::CFS(titleKey), kTitleSize), anchor::kTop, {pw / 2, ph - 10});
   addMenu(*panel, popup.getTouchPriority() - 1)
       ->addAt(ButtonUtil::createButtonWithImage(art::kClose, std::move(onClose)), kCloseAnchor, {pw - 5, ph - 15});
