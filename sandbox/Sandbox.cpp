@@ -6,6 +6,7 @@
 
 #include "sandbox/hall/Hall.h"
 #include "sandbox/players/Secrets.h"
+#include "sandbox/web/HeldAnswers.h"
 #include "sandbox/web/Portal.h"
 #include "sandbox/web/RemoteConfig.h"
 
@@ -51,8 +52,11 @@ struct Sandbox::Servers {
 
   WebServer::Handler webHandler(const char* configName) {
     return [this, configName](const std::string& path, const Parameters& parameters) {
-      const std::lock_guard lock(mutex);
-      return serve({methodOf(path, parameters, configName), path, parameters});
+      std::unique_lock lock(mutex);
+      const std::string method = methodOf(path, parameters, configName);
+      WebAnswer answer = serve({method, path, parameters});
+      if (webDelays.contains(method)) holds.wait(lock, hall.clock().now() + webDelays.at(method));
+      return answer;
     };
   }
 
@@ -90,6 +94,8 @@ struct Sandbox::Servers {
   std::vector<Packet> packets;
   std::vector<WebRequest> webRequests;
   std::map<std::string, WebFault> webFaults;
+  std::map<std::string, double> webDelays;
+  HeldAnswers holds;
   std::set<int> ignored;
 
   // Last, so that their threads start after the rest and stop before it.
@@ -101,6 +107,8 @@ Sandbox::Sandbox(Options options) : servers_(std::make_unique<Servers>(std::move
 
 Sandbox::~Sandbox() {
   const std::lock_guard lock(servers_->mutex);
+  // The web servers wait for their threads as they stop.
+  servers_->holds.releaseAll();
   servers_->accounts.save();
 }
 
@@ -109,6 +117,7 @@ void Sandbox::step(double seconds) {
   servers_->hall.poll();
   servers_->calendar.advance(seconds);
   servers_->hall.advance(seconds);
+  servers_->holds.advance(servers_->hall.clock().now());
 }
 
 Json Sandbox::deployment() const {
@@ -185,6 +194,22 @@ void Sandbox::setWebFault(const std::string& method, WebFault fault) {
 void Sandbox::setConfigHostsDown(bool isPrimaryDown, bool isAlternateDown) {
   setWebFault(kConfig, isPrimaryDown ? WebFault::Failing : WebFault::None);
   setWebFault(kAlternateConfig, isAlternateDown ? WebFault::Failing : WebFault::None);
+}
+
+void Sandbox::setWebDelay(const std::string& method, double seconds) {
+  const std::lock_guard lock(servers_->mutex);
+  servers_->webDelays.erase(method);
+  if (seconds > 0) servers_->webDelays.emplace(method, seconds);
+}
+
+Sandbox::HeldWebAnswers Sandbox::heldWebAnswers() const {
+  const std::lock_guard lock(servers_->mutex);
+  return {servers_->holds.waiting(), servers_->holds.overdue()};
+}
+
+void Sandbox::releaseWebAnswers() {
+  const std::lock_guard lock(servers_->mutex);
+  servers_->holds.releaseAll();
 }
 
 void Sandbox::setConfig(const std::vector<std::string>& path, const Json& value) {

@@ -103,6 +103,18 @@ class Sandbox {
   // Lasts until it is set to None.
   void setWebFault(const std::string& method, WebFault fault);
   void setConfigHostsDown(bool isPrimaryDown, bool isAlternateDown);
+  // A slow host: the requests with that method take effect as they arrive, but each answer (or fault) is sent only
+  // once step() has moved the clock on by `seconds`. Lasts until it is set to 0.
+  void setWebDelay(const std::string& method, double seconds);
+  struct HeldWebAnswers {
+    // Served, and waiting for their time.
+    int waiting = 0;
+    // Sent on a limit of real time before their time came, which no test can repeat.
+    int overdue = 0;
+  };
+  HeldWebAnswers heldWebAnswers() const;
+  // Sends every answer that waits, and holds none back from now on.
+  void releaseWebAnswers();
 
   // Replaces or adds one member of the remote configuration: setConfig({"info", "server", "BaCay"}, "").
   void setConfig(const std::vector<std::string>& path, const Json& value);

@@ -7,7 +7,6 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kContentType = "application/json; charset=utf-8";
-constexpr std::size_t kWorkers = 2;
 constexpr std::size_t kMaxBodySize = 1 << 20;
 
 void respond(const WebAnswer& answer, httplib::Response& response) {
@@ -26,7 +25,7 @@ WebServer::WebServer(Handler handler) : server_(std::make_unique<httplib::Server
     respond(handler(request.path, {request.params.begin(), request.params.end()}), response);
   };
   server_->Get("/[a-z./]{1,40}", serve).Post("/mobile", serve);
-  server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  server_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
   // A connection kept alive would hold a worker, and with it the shutdown, for seconds.
   server_->set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(kMaxBodySize);
   // The default options allow two servers to be given the same port.

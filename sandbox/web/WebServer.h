@@ -27,6 +27,9 @@ class WebServer {
  public:
   using Handler = std::function<WebAnswer(const std::string& path, const Parameters& parameters)>;
 
+  // How many requests it serves at once: a handler that waits keeps one of them.
+  static constexpr int kThreads = 8;
+
   // Listens when this returns. Throws std::runtime_error when it cannot.
   explicit WebServer(Handler handler);
   ~WebServer();

@@ -1,10 +1,12 @@
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include <gmock/gmock.h>
 
 #include "sandbox/players/Secrets.h"
 #include "tests/sandbox/Peer.h"
+#include "tests/wire/WaitUntil.h"
 
 namespace cardhall::test {
 namespace {
@@ -169,6 +171,28 @@ TEST_F(PortalTest, AFaultSpoilsOnlyItsOwnMethodAndChangesNothing) {
   EXPECT_EQ(config["m"].dump(), R"({"m":2,"msg":"new","l":"http://x"})");
   EXPECT_EQ(config["info"]["server"]["BaCay"].asString(), "odd");
   EXPECT_TRUE(config["info"]["server"]["Lieng"].isString());
+}
+
+// A slow host does the work when the request comes, and answers when the sandbox's clock says so.
+TEST_F(PortalTest, ASlowMethodIsServedAtOnceAndAnsweredOnTheClock) {
+  const auto held = [this] { return box.heldWebAnswers().waiting; };
+  box.setWebDelay("logout", 2);
+  auto logout = std::async(std::launch::async, [this] { return code("authen", "logout"); });
+  waitUntil("the logout is held", [&] { return held() == 1; });
+  EXPECT_EQ(code("authen", "get_info"), -7);
+  box.step(1.9);
+  EXPECT_EQ(logout.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+  box.step(0.2);
+  EXPECT_EQ(held(), 0);
+  EXPECT_EQ(logout.get(), 0);
+
+  box.setWebDelay("get_info", 1'000);
+  auto info = std::async(std::launch::async, [this] { return code("authen", "get_info"); });
+  waitUntil("the token check is held", [&] { return held() == 1; });
+  box.releaseWebAnswers();
+  EXPECT_EQ(info.get(), -7);
+  EXPECT_EQ(code("authen", "get_info"), -7);
+  EXPECT_EQ(box.heldWebAnswers().overdue, 0);
 }
 
 TEST(SandboxData, OutlivesARestartWithoutSecretsInTheClear) {

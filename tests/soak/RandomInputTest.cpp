@@ -1,7 +1,7 @@
-// Random taps, drags, texts and back keys over every screen a player can reach, while the servers lag, fail, refuse,
-// go quiet and cut the line. A run passes when nothing crashes and the player is never stuck: a busy overlay or a scene
-// change always ends, and from wherever the run has got to, the back key and the buttons that close things lead to a
-// screen at rest within a bounded number of steps and seconds.
+// Random taps, drags, texts and back keys over every screen a player can reach, while the servers lag, answer late,
+// fail, refuse, go quiet and cut the line. A run passes when nothing crashes and the player is never stuck: a busy
+// overlay or a scene change always ends, and from wherever the run has got to, the back key and the buttons that close
+// things lead to a screen at rest within a bounded number of steps and seconds.
 //
 // An ordinary run is a few thousand events; CARDHALL_SOAK=long runs 100,000. CARDHALL_MONKEY_SEED and
 // CARDHALL_MONKEY_EVENTS replay one case: a failure prints both, and the events that led to it. CARDHALL_MONKEY_TRACE
@@ -81,6 +81,8 @@ constexpr float kLongestTransition = 5;
 // Steps of the way out, each followed by a short rest, and the client time that they may take together.
 constexpr int kWayOutSteps = 40;
 constexpr float kWayOutTime = 1'500;
+// The longest that the client waits for a web answer before it says that none came.
+constexpr float kLongestWebWait = 30;
 // Long enough for a game in which the player lets every turn time out.
 constexpr float kLongestGame = 600;
 constexpr float kStepRest = 0.6F;
@@ -304,14 +306,22 @@ class StayingHost : public Host {
 };
 
 // What the servers do for a while.
-enum class Weather { Clear, WebFault, Silent, Refusing, Ignoring, Lagging, ConfigDown };
-constexpr std::array<std::string_view, 7> kWeatherNames{"clear",
+enum class Weather { Clear, WebFault, Silent, Refusing, Ignoring, Lagging, ConfigDown, SlowWeb, SlowGame };
+constexpr std::array<std::string_view, 9> kWeatherNames{"clear",
                                                         "failing web hosts",
                                                         "a silent game server",
                                                         "refused connections",
                                                         "one command ignored",
                                                         "a game server that stalls",
-                                                        "configuration hosts down"};
+                                                        "configuration hosts down",
+                                                        "slow web hosts",
+                                                        "a slow game server"};
+
+// The web requests that a fault or a delay may meet.
+constexpr std::array kWebMethods{"login",           "register", "get_info",     "get_notify",
+                                 "get_news",        "history",  "pay_card",     "change_award",
+                                 "change_password", "logout",   "event_reward", sandbox::Sandbox::kBatch,
+                                 "get_news_detail"};
 
 // The client against the sandbox, driven at random. It also plays the part of a server that stalls: while it lags,
 // the game server neither reads nor answers, and on recovery it serves the backlog and catches up with the time.
@@ -446,26 +456,41 @@ class Monkey : public AppDriver {
     if (weather_ == Weather::Lagging && lagLeft_ <= 0) lagLeft_ = between(0.5F, 8);
     if (--weatherLeft_ > 0) return;
     clearWeather();
-    static constexpr std::array kWeathers{Weather::Clear,    Weather::Clear,    Weather::Clear,   Weather::Clear,
-                                          Weather::WebFault, Weather::WebFault, Weather::Silent,  Weather::Refusing,
-                                          Weather::Ignoring, Weather::Lagging,  Weather::Lagging, Weather::ConfigDown};
+    static constexpr std::array kWeathers{Weather::Clear,    Weather::Clear,    Weather::Clear,    Weather::Clear,
+                                          Weather::WebFault, Weather::WebFault, Weather::Silent,   Weather::Refusing,
+                                          Weather::Ignoring, Weather::Lagging,  Weather::Lagging,  Weather::SlowWeb,
+                                          Weather::SlowWeb,  Weather::SlowGame, Weather::SlowGame, Weather::ConfigDown};
     weather_ = kWeathers[below(kWeathers.size())];
     weatherLeft_ = 1 + below(8);
     switch (weather_) {
       case Weather::Clear: break;
       case Weather::WebFault: {
-        static constexpr std::array kMethods{
-            "login",          "register", "get_info",     "get_notify",      "get_news",
-            "history",        "pay_card", "change_award", "change_password", sandbox::Sandbox::kBatch,
-            "get_news_detail"};
         static constexpr std::array kFaults{sandbox::Sandbox::WebFault::Failing, sandbox::Sandbox::WebFault::Silent,
                                             sandbox::Sandbox::WebFault::Malformed,
                                             sandbox::Sandbox::WebFault::Refusing};
         for (int count = 1 + below(4); count > 0; --count) {
-          const std::string method = kMethods[below(kMethods.size())];
+          const std::string method = kWebMethods[below(kWebMethods.size())];
           faultyMethods_.push_back(method);
           servers.setWebFault(method, kFaults[below(kFaults.size())]);
         }
+        break;
+      }
+      case Weather::SlowWeb: {
+        // Now and then slower than the longest that the client waits, so that some answers come after it gave up.
+        for (int count = 1 + below(5); count > 0; --count) {
+          const std::string method = kWebMethods[below(kWebMethods.size())];
+          const float seconds = chance(0.7) ? between(0.2F, 6) : between(kLongestWebWait, kLongestWebWait + 15);
+          slowMethods_.push_back(method);
+          servers.setWebDelay(method, seconds);
+          note(fmt::format("{} is answered after {:.1f} s", method, seconds));
+        }
+        break;
+      }
+      case Weather::SlowGame: {
+        // Mostly within the time that the client waits for an answer; now and then beyond it.
+        const float seconds = chance(0.8) ? between(0.1F, 3) : between(4, 20);
+        setGameServerDelay(seconds);
+        note(fmt::format("the game server's packets arrive {:.1f} s late", seconds));
         break;
       }
       case Weather::Silent: servers.setSilent(true); break;
@@ -495,6 +520,8 @@ class Monkey : public AppDriver {
     servers.setRefusingConnections(false);
     if (ignored_ != 0) servers.setIgnored(std::exchange(ignored_, 0), false);
     servers.setConfigHostsDown(false, false);
+    for (const std::string& method : std::exchange(slowMethods_, {})) servers.setWebDelay(method, 0);
+    setGameServerDelay(0);
     // The stalled server catches up before the next fault, which could drop a connection that it has not taken yet.
     lagLeft_ = 0;
     if (laggedTime_ > 0) AppDriver::beforeFrame(std::exchange(laggedTime_, 0.F));
@@ -842,6 +869,7 @@ class Monkey : public AppDriver {
   Weather weather_ = Weather::Clear;
   int weatherLeft_ = 0;
   std::vector<std::string> faultyMethods_;
+  std::vector<std::string> slowMethods_;
   int ignored_ = 0;
   float lagLeft_ = 0;
   float laggedTime_ = 0;

@@ -1,7 +1,14 @@
 #include "tests/support/AppDriver.h"
 
+#include <array>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <mutex>
+#include <span>
+#include <thread>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +22,7 @@
 #include "lobby/LobbyEvents.h"
 #include "lobby/quickjoin/DailyGift.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/web/HeldAnswers.h"
 #include "tests/support/Environment.h"
 #include "tests/wire/WaitUntil.h"
 #include "ui/dialogs/DialogUtil.h"
@@ -44,25 +52,136 @@ std::unique_ptr<sandbox::Sandbox> startSandbox(const AppOptions& app) {
 
 }  // namespace
 
-// Tells the driver when a connection to the sandbox opens and closes.
+// What the game server has sent and the client has not yet read, waiting for its time on the test's clock. The socket's
+// pump fills it from the network, the client's reader empties it, and the driver moves the clock.
+class AppDriver::Line {
+ public:
+  Line(double now, double delay) : now_(now), delay_(delay) {}
+
+  // What one read from the network gave: bytes, or with a count of 0 or less, the end of the stream.
+  void arrive(std::string_view bytes, int count) {
+    const std::lock_guard lock(mutex_);
+    // Later bytes never overtake earlier ones, though the delay may have shrunk.
+    const double due = std::max(now_ + delay_, chunks_.empty() ? now_ : chunks_.back().due);
+    chunks_.push_back({due, std::string(bytes), count});
+    if (count <= 0) hasPumpEnded_ = true;
+    changed_.notify_all();
+  }
+
+  // As a socket reads: waits for bytes that are due, or for the end.
+  int take(std::span<char> buffer) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return hasDue() || (isShut_ && hasPumpEnded_); });
+    // Once shut, what is not yet due never comes.
+    if (!hasDue()) return 0;
+    Chunk& chunk = chunks_.front();
+    if (chunk.count <= 0) return chunk.count;
+    const std::size_t count = std::min(buffer.size(), chunk.bytes.size());
+    std::copy_n(chunk.bytes.begin(), count, buffer.begin());
+    chunk.bytes.erase(0, count);
+    if (chunk.bytes.empty()) chunks_.pop_front();
+    return static_cast<int>(count);
+  }
+
+  // Takes wait no longer than for the network's end, which the socket's shutdown brings about.
+  void shut() {
+    const std::lock_guard lock(mutex_);
+    isShut_ = true;
+    changed_.notify_all();
+  }
+
+  void advance(double now, double delay) {
+    const std::lock_guard lock(mutex_);
+    now_ = now;
+    delay_ = delay;
+    changed_.notify_all();
+  }
+
+  struct Waiting {
+    std::size_t bytes = 0;
+    bool hasEnd = false;
+  };
+  // What is held back: not yet due.
+  Waiting waiting() const {
+    const std::lock_guard lock(mutex_);
+    Waiting waiting;
+    for (const Chunk& chunk : chunks_) {
+      if (chunk.due <= now_) continue;
+      waiting.bytes += chunk.bytes.size();
+      waiting.hasEnd = waiting.hasEnd || chunk.count <= 0;
+    }
+    return waiting;
+  }
+
+ private:
+  struct Chunk {
+    double due = 0;
+    std::string bytes;
+    int count = 0;
+  };
+
+  bool hasDue() const { return !chunks_.empty() && chunks_.front().due <= now_; }
+
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Chunk> chunks_;
+  double now_;
+  double delay_;
+  bool isShut_ = false;
+  bool hasPumpEnded_ = false;
+};
+
+// Tells the driver when a connection to the sandbox opens and closes. A thread of its own reads the network into the
+// line, so that what arrives is held back from the moment that it arrives, whatever the client's reader is doing.
 class AppDriver::WatchedSocket : public DefaultSocket {
  public:
-  explicit WatchedSocket(AppDriver& driver) : driver_(driver) {}
+  explicit WatchedSocket(AppDriver& driver) : driver_(driver), line_(driver.openLine()) {}
+  WatchedSocket(const WatchedSocket&) = delete;
+  WatchedSocket& operator=(const WatchedSocket&) = delete;
+  ~WatchedSocket() override { stopPump(); }
 
   bool connectSocket(const std::string& host, int port) override {
     const bool isConnected = DefaultSocket::connectSocket(host, port);
     driver_.isConnected_ = isConnected && port == driver_.sandbox().port(SocketEV::getInstance().gameName);
     if (driver_.isConnected_) ++driver_.connectionCount_;
+    if (isConnected) pump_ = std::thread([this] { pump(); });
     return isConnected;
+  }
+
+  int readData(std::span<char> buffer) override { return line_->take(buffer); }
+
+  void shutdownSocket() override {
+    line_->shut();
+    DefaultSocket::shutdownSocket();
   }
 
   void closeSocket() override {
     driver_.isConnected_ = false;
+    stopPump();
     DefaultSocket::closeSocket();
   }
 
  private:
+  static constexpr std::size_t kReadSize = 4096;
+
+  void pump() {
+    std::array<char, kReadSize> buffer;
+    for (;;) {
+      const int count = DefaultSocket::readData(buffer);
+      line_->arrive(std::string_view(buffer.data(), std::max(count, 0)), count);
+      if (count <= 0) return;
+    }
+  }
+
+  void stopPump() {
+    if (!pump_.joinable()) return;
+    DefaultSocket::shutdownSocket();
+    pump_.join();
+  }
+
   AppDriver& driver_;
+  const std::shared_ptr<Line> line_;
+  std::thread pump_;
 };
 
 AppDriver::AppDriver(const AppOptions& options) : ClientDriver(options.window), sandbox_(startSandbox(options)) {
@@ -73,7 +192,11 @@ AppDriver::AppDriver(const AppOptions& options) : ClientDriver(options.window), 
   if (options.start == StartAt::Picker) signInAsGuest();
 }
 
-AppDriver::~AppDriver() { stopClient(); }
+AppDriver::~AppDriver() {
+  // The client's last requests are answered before it stops.
+  sandbox_->releaseWebAnswers();
+  stopClient();
+}
 
 void AppDriver::finishLoading() {
   waitForPreloader();
@@ -121,11 +244,39 @@ void AppDriver::sitDown(int betLevel) {
   waitFor("a table", [this] { return isAtTable(); });
 }
 
+void AppDriver::setGameServerDelay(float seconds) {
+  gameServerDelay_ = seconds;
+  for (const auto& line : lines_) {
+    if (const auto open = line.lock()) open->advance(lineTime_, gameServerDelay_);
+  }
+}
+
 void AppDriver::beforeFrame(float elapsed) {
+  lineTime_ += elapsed;
+  std::erase_if(lines_, [this](const auto& line) {
+    const auto open = line.lock();
+    if (open) open->advance(lineTime_, gameServerDelay_);
+    return !open;
+  });
   waitForHttp();
   settleConnection();
   sandbox_->step(elapsed);
+  // The answers that the step has let go.
+  waitForHttp();
   settleConnection();
+  if (sandbox_->heldWebAnswers().overdue > 0 && !hasReportedOverdue_) {
+    hasReportedOverdue_ = true;
+    fail(fmt::format("A slow web host's answer waited {} s of real time, and went before its time.",
+                     sandbox::HeldAnswers::kRealTimeLimit.count()));
+  }
+}
+
+int AppDriver::heldHttpAnswers() const { return sandbox_->heldWebAnswers().waiting; }
+
+std::shared_ptr<AppDriver::Line> AppDriver::openLine() {
+  line_ = std::make_shared<Line>(lineTime_, gameServerDelay_);
+  lines_.push_back(line_);
+  return line_;
 }
 
 void AppDriver::settleConnection() {
@@ -145,7 +296,11 @@ bool AppDriver::isConnectionSettled() const {
 
   const auto client = SocketEV::getInstance().getStatistics();
   if (client.isLossQueued) return true;
-  return server.isOpen && server.bytesReceived == client.bytesSent && client.bytesReceived == server.bytesSent;
+  const Line::Waiting held = line_ ? line_->waiting() : Line::Waiting{};
+  // The whole stream to its end is on its way.
+  if (held.hasEnd) return true;
+  return server.isOpen && server.bytesReceived == client.bytesSent &&
+         client.bytesReceived + held.bytes == server.bytesSent;
 }
 
 void runInOwnProcess(const Callback& firstRun) {

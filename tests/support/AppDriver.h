@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "com/security/network/GameId.h"
 #include "tests/support/ClientDriver.h"
@@ -54,20 +56,33 @@ class AppDriver : public ClientDriver {
   // From the lobby to a table, by tapping a bet level. Returns when the table has slid in.
   void sitDown(int betLevel = 0);
 
+  // From now on, what the game server sends reaches the client this many seconds later, in order; 0 ends the delay
+  // for what is sent next. Holds for every connection, and the time is the test's.
+  void setGameServerDelay(float seconds);
+
  protected:
-  // Steps the sandbox, and waits until whatever either side has written has reached the other.
+  // Steps the sandbox, and waits until whatever either side has written has reached the other, or is held back.
   void beforeFrame(float elapsed) override;
+  int heldHttpAnswers() const override;
 
  private:
+  class Line;
   class WatchedSocket;
 
   void settleConnection();
   bool isConnectionSettled() const;
+  std::shared_ptr<Line> openLine();
 
   std::unique_ptr<sandbox::Sandbox> sandbox_;
   // The client's side of the connections to the sandbox.
   int connectionCount_ = 0;
   bool isConnected_ = false;
+  // The newest line, and those of sockets that may still be read.
+  std::shared_ptr<Line> line_;
+  std::vector<std::weak_ptr<Line>> lines_;
+  double lineTime_ = 0;
+  float gameServerDelay_ = 0;
+  bool hasReportedOverdue_ = false;
 };
 
 // The client starts once in a process. To test a restart, do the first run in here, on the data folder of the second.

@@ -101,8 +101,9 @@ void ClientDriver::waitForPreloader() {
   waitFor("the preloader to finish", [this] { return !find<PreloaderUtil>(); });
 }
 
-void ClientDriver::waitForHttp() {
-  waitUntil("the web hosts have answered", [] { return HttpClient::getInstance().getPendingCount() == 0; });
+void ClientDriver::waitForHttp() const {
+  waitUntil("the web hosts have answered",
+            [this] { return HttpClient::getInstance().getPendingCount() == heldHttpAnswers(); });
 }
 
 std::vector<std::string> ClientDriver::hostCalls(HostFunction function) const {

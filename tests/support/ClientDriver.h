@@ -80,8 +80,10 @@ class ClientDriver : public Driver {
   // Closes the connection and ends the client, for a subclass whose members serve it.
   void stopClient();
   void waitForPreloader();
-  // Until every HTTP request has its answer waiting for the next frame.
-  static void waitForHttp();
+  // Until every HTTP request has its answer waiting for the next frame, but for those that a slow host holds back.
+  void waitForHttp() const;
+  // How many requests a slow host has answered but not yet replied to.
+  virtual int heldHttpAnswers() const { return 0; }
 
  private:
   void tapDialogButton(std::size_t index);
