@@ -15,10 +15,10 @@ constexpr float kLogoutWait = 15;
 void ApiAuthen::logoutThen(Callback onLoggedOut) {
   CoreEvents::getInstance().waitingStarted.emit(kLogoutWait);
   ApiPortal(ApiPortal::kAuthen, "logout")
-      .sendRequest([onLoggedOut = std::move(onLoggedOut)](const PortalAnswer& answer) {
+      .sendRequest(ApiPortal::forThisSession([onLoggedOut = std::move(onLoggedOut)](const PortalAnswer& answer) {
         onLogoutResponse(answer);
         if (answer.isSuccess() && onLoggedOut) onLoggedOut();
-      });
+      }));
 }
 
 void ApiAuthen::onLogoutResponse(const PortalAnswer& answer) {

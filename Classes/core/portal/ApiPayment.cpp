@@ -36,7 +36,7 @@ void ApiPayment::payCard(int cardType, std::string_view pin, std::string_view se
       .putParams("card_type", cardType)
       .putParams("pin", pin)
       .putParams("seri", serial)
-      .sendRequest(onPayCardResponse);
+      .sendRequest(ApiPortal::forThisSession(onPayCardResponse));
 }
 
 void ApiPayment::changeReward(int awardId, int vendorId) {
@@ -44,7 +44,7 @@ void ApiPayment::changeReward(int awardId, int vendorId) {
   ApiPortal(ApiPortal::kAward, "change_award")
       .putParams("award_id", awardId)
       .putParams("vendor_id", vendorId)
-      .sendRequest(onChangeRewardResponse);
+      .sendRequest(ApiPortal::forThisSession(onChangeRewardResponse));
 }
 
 void ApiPayment::sendIAP(std::string_view sign, std::string_view token) {
@@ -52,7 +52,7 @@ void ApiPayment::sendIAP(std::string_view sign, std::string_view token) {
   ApiPortal(ApiPortal::kPayment, "iap")
       .putParams("iapSign", sign)
       .putParams("iapToken", token)
-      .sendRequest(onIAPResponse);
+      .sendRequest(ApiPortal::forThisSession(onIAPResponse));
 }
 
 // An answer that comes after a logout, or after another player's login, is not this player's.

@@ -74,6 +74,12 @@ void ApiPortal::sendRequest(Handler onAnswer) const {
   });
 }
 
+ApiPortal::Handler ApiPortal::forThisSession(Handler onAnswer) {
+  return [token = UserVO::getToken(), onAnswer = std::move(onAnswer)](const PortalAnswer& answer) {
+    if (token == UserVO::getToken()) onAnswer(answer);
+  };
+}
+
 void ApiPortal::onResponseGCM(const PortalAnswer& answer) {
   UserDefault::getInstance().setBoolForKey("sentTokenToServer", answer.isSuccess());
 }

@@ -38,6 +38,10 @@ class ApiPortal {
   // `onAnswer` is called once, whether or not the portal could be reached.
   void sendRequest(Handler onAnswer) const;
 
+  // Wraps an answer handler so that it is left out once the player has logged out or another session has begun: the
+  // answer came after the client gave up on it, and is no longer this player's.
+  static Handler forThisSession(Handler onAnswer);
+
   // Notes in the user defaults whether the portal took the push token.
   static void onResponseGCM(const PortalAnswer& answer);
 

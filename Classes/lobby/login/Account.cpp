@@ -13,6 +13,9 @@ namespace {
 
 std::string tokenIn(const Json& data) { return data["session"]["token"].asString(); }
 
+// Numbers the requests, so that an answer can tell whether a newer one has been sent since.
+int newestRequest = 0;
+
 }  // namespace
 
 ApiPortal createRequest(std::string_view method, LoginType type, std::string_view userName, std::string_view password) {
@@ -28,7 +31,10 @@ ApiPortal createRequest(std::string_view method, LoginType type, std::string_vie
 
 void send(const ApiPortal& request, float waitSeconds, ApiPortal::Handler onAnswer) {
   WaitingScreen::startWaitingScreen(waitSeconds);
-  request.sendRequest([onAnswer = std::move(onAnswer)](const PortalAnswer& answer) {
+  // An answer that comes after the client gave up, once the player has tried again, would undo the newer attempt, and
+  // stop its busy overlay.
+  request.sendRequest([number = ++newestRequest, onAnswer = std::move(onAnswer)](const PortalAnswer& answer) {
+    if (number != newestRequest) return;
     WaitingScreen::stopWaitingScreen();
     onAnswer(answer);
   });
