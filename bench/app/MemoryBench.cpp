@@ -1,17 +1,22 @@
-// The peak memory of the client after it has shown every screen that the sandbox serves, above that of a bare GL
-// window. The client shares its process with the sandbox and the driver here, so the figure is an upper bound.
+// The peak memory of the client after it has shown every screen that the sandbox serves, and a Phom and a Chan table
+// that scripted servers fill, above that of a bare GL window. The client shares its process with the sandbox and the
+// driver here, so the figure is an upper bound.
 #include <fstream>
 #include <string>
 
 #include <sys/resource.h>
 
 #include "bench/Bench.h"
+#include "bench/games/ScriptedTables.h"
 #include "core/portal/ApiRank.h"
 #include "engine/scene/Director.h"
+#include "games/phom_chan/chan/view/ChanView.h"
+#include "games/phom_chan/phom/SocketListenerTL.h"
 #include "games/xocdia_taixiu/taixiu/MiniGameButton.h"
 #include "games/xocdia_taixiu/taixiu/view/TX_GameView.h"
 #include "lobby/rank/RankView.h"
 #include "lobby/rooms/RoomView.h"
+#include "tests/games/chan/ChanScript.h"
 #include "tests/support/AppDriver.h"
 #include "tests/support/Process.h"
 #include "ui/shell/SceneCommon.h"
@@ -81,6 +86,27 @@ bool visitTable(test::AppDriver& app, std::string_view gameId) {
   return app.runUntil([&app] { return !app.isInLobby(); });
 }
 
+// The games that no lobby opens, each on a connection of its own to a scripted server, and each drawn once, as the
+// last sandbox screen is, so that their textures count too. The sandbox's connection is closed first, so these come
+// last.
+bool visitScriptedTables(test::AppDriver& app) {
+  app.connectScripted(game_id::kPhom, test::makeListener<SocketListenerTL>);
+  test::phom::playWholeGame(app, [&app](const CPacket& packet) {
+    app.receive(packet);
+    app.run(1);
+  });
+  if (!app.findPicture("text_nhat.png")) return false;
+  app.drawScreen();
+  app.connectScripted(game_id::kChan, test::makeListener<SocketListenerChan>);
+  test::chan::playToAFullTable(app, [&app](const CPacket& packet, float seconds) {
+    app.receive(packet);
+    app.run(seconds);
+  });
+  if (!app.find<ChanView>() || test::chan::eatenIds(0).size() != 8) return false;
+  app.drawScreen();
+  return true;
+}
+
 void measurePeakMemory(benchmark::State& state) {
   test::useHeadlessDrivers();
   for (auto _ : state) {
@@ -107,6 +133,7 @@ void measurePeakMemory(benchmark::State& state) {
     if (!app.runUntil([&] { return app.find<TX_GameView>() != nullptr; })) return state.SkipWithError("No Tai Xiu.");
     app.run(2);
     app.drawScreen();
+    if (!visitScriptedTables(app)) return state.SkipWithError("A scripted table did not fill.");
     expectFigure(state, peakOfThisProcess() - bare, 150, "MiB");
   }
 }

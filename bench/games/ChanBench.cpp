@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "bench/Screen.h"
+#include "bench/games/ScriptedTables.h"
 #include "tests/games/chan/ChanScript.h"
 #include "tests/support/TableDriver.h"
 
@@ -12,11 +13,10 @@ namespace {
 // Nineteen cards of the kinds 0 to 18, and one of kind 19 (an eight) in place of the last.
 const std::vector<int> kFirstHand{0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52, 56, 60, 64, 68, 76};
 
-using Step = std::function<void(const CPacket&, float)>;
+}  // namespace
 
-// Until every area of every seat holds cards: rows, eaten pairs, the fan and a foul in place of a name. `hear` hands a
-// packet on and lets that much time pass.
-void playToAFullTable(TableDriver& table, const Step& hear) {
+// As the table's tests fill it.
+void playToAFullTable(ClientDriver& table, const Step& hear) {
   const auto step = [&hear](const CPacket& packet) { hear(packet, 0.5F); };
   step(seated({1, 1, 1, 1}, 0, 100));
   if (!table.waitFor("the table", [&table] { return table.isAtTable(); })) return;
@@ -39,6 +39,8 @@ void playToAFullTable(TableDriver& table, const Step& hear) {
   step(thrown(0, 1, 0));
   for (const int card : {92, 93, 94, 95, 96, 97, 98, 99}) step(drawn(3, card));
 }
+
+namespace {
 
 void drawChanFullTable(benchmark::State& state) {
   TableDriver table(game_id::kChan, makeListener<SocketListenerChan>);

@@ -3,13 +3,12 @@
 #include <functional>
 
 #include "bench/Screen.h"
+#include "bench/games/ScriptedTables.h"
 #include "games/phom_chan/phom/SocketListenerTL.h"
 #include "tests/games/phom/PhomPackets.h"
 
 namespace cardhall::test::phom {
 namespace {
-
-using Settle = std::function<void(const CPacket&)>;
 
 // The other chairs draw a card each and discard these, in turn order.
 void roundOfOthers(const Settle& settle, const char* right, const char* top, const char* left) {
@@ -20,9 +19,10 @@ void roundOfOthers(const Settle& settle, const char* right, const char* top, con
   }
 }
 
-// From the deal to the result, as the game of the table's tests goes, but told by the server alone. `settle` hands
-// each packet on and lets the table come to rest.
-void playWholeGame(TableDriver& table, const Settle& settle) {
+}  // namespace
+
+// As the game of the table's tests goes.
+void playWholeGame(ClientDriver& table, const Settle& settle) {
   constexpr int kOwn = Seats::kOwn;
   settle(joined());
   if (!table.waitFor("the table", [&table] { return table.isAtTable(); })) return;
@@ -49,6 +49,8 @@ void playWholeGame(TableDriver& table, const Settle& settle) {
   }
   settle(result({-2 * kBet, kBet, 3 * kBet, -2 * kBet}, {2, 1, 0, 3}, {true, false, false, false}));
 }
+
+namespace {
 
 void drawPhomResult(benchmark::State& state) {
   TableDriver table(game_id::kPhom, makeListener<SocketListenerTL>);

@@ -9,6 +9,7 @@
 #include "com/security/network/PacketFactory.h"
 #include "com/security/network/SocketEV.h"
 #include "core/config/ConfigLoader.h"
+#include "core/model/RoomVO.h"
 #include "desktop/DesktopHost.h"
 #include "engine/base/Random.h"
 #include "engine/http/HttpClient.h"
@@ -16,16 +17,26 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "games/table/TableSlot.h"
+#include "lobby/SocketListener.h"
 #include "lobby/login/LoginView.h"
 #include "lobby/login/PreloaderUtil.h"
 #include "lobby/quickjoin/QuickJoinLobby.h"
 #include "tests/support/Environment.h"
+#include "tests/wire/MemorySocket.h"
 #include "tests/wire/WaitUntil.h"
 #include "ui/dialogs/DialogUtil.h"
 #include "ui/dialogs/WaitingScreen.h"
 
 namespace cardhall::test {
 namespace {
+
+CPacket playerInfo() {
+  const Raw unusedBefore{std::string(3, '\0')};
+  const Raw unusedAfter{std::string(15, '\0')};
+  return serverPacket(LobbyCommand::GetPlayerInfo, unusedBefore, String(""), Int(ClientDriver::kUserId),
+                      String(ClientDriver::kUserName), Long(ClientDriver::kGold), Long(0), Long(0), unusedAfter, Int(0),
+                      Int(0));
+}
 
 // The desktop's answers, on a device that is the same in every run and has no browser.
 class AnsweringHost : public DesktopHost {
@@ -124,6 +135,28 @@ std::string ClientDriver::takeBytes() {
   std::string bytes;
   for (const std::string& frame : std::exchange(sentFrames_, {})) bytes += frame;
   return bytes;
+}
+
+void ClientDriver::connectScripted(const std::string& gameId, const ListenerFactory& createListener) {
+  MemorySocket::install();
+  auto& transport = SocketEV::getInstance();
+  transport.disconnect();
+  TableSlot::getInstance().close();
+  RoomVO::outRoomReason = RoomVO::kNoReason;
+  Director::getInstance().popToRootScene();
+  runFrame();
+  DialogManager::getIns().clearAllDialog();
+
+  seedRandom(1);
+  transport.setListener(make<SocketListener>(), createListener ? createListener() : nullptr);
+  transport.gameName = gameId;
+  transport.interruptedGame.clear();
+  transport.connect("127.0.0.1", 1);
+  transport.deliver(serverPacket(LobbyCommand::Login));
+  transport.deliver(playerInfo());
+  receive(LobbyCommand::GetGameConfig, String("{}"));
+  takePackets();
+  takeSounds();
 }
 
 void ClientDriver::receive(const CPacket& packet) {

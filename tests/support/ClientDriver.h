@@ -1,6 +1,7 @@
 // The real client, with a host that notes what it is asked. AppDriver and TableDriver each give it a server.
 #pragma once
 
+#include "com/security/network/ClientListener.h"
 #include "tests/standins/RecordingHost.h"
 #include "tests/support/Driver.h"
 #include "tests/wire/Wire.h"
@@ -14,9 +15,21 @@ namespace cardhall::test {
 // The text of a key in the text table.
 std::string textOf(std::string_view key);
 
+using ListenerFactory = std::function<Ref<ClientListener>()>;
+
+template <class Listener>
+Ref<ClientListener> makeListener() {
+  return make<Listener>();
+}
+
 // Link `cardhall_test_app`. A step that cannot be taken fails the test, as a tap on something that is not there does.
 class ClientDriver : public Driver {
  public:
+  // The player, as a scripted server's handshake describes them. UserVO may be changed afterwards.
+  static constexpr int kUserId = 1001;
+  static constexpr char kUserName[] = "Lan";
+  static constexpr Gold kGold = 1'000'000;
+
   // It answers as the desktop does for the sandbox.
   RecordingHost& host() const { return *host_; }
   // The parameters of each request with that function, as JSON.
@@ -27,6 +40,10 @@ class ClientDriver : public Driver {
   // What the client has written to a game server since either of these was last called. Pings are left out.
   std::vector<SentPacket> takePackets();
   std::string takeBytes();
+
+  // Ends whatever is going on and comes to the game's lobby on a connection whose server says only what is received
+  // here, with new listeners; `createListener` may be empty. Nothing is left to take.
+  void connectScripted(const std::string& gameId, const ListenerFactory& createListener);
 
   // Hands the listeners a packet as if it had just arrived, and runs a frame.
   void receive(const CPacket& packet);

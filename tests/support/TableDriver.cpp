@@ -4,15 +4,9 @@
 #include "com/security/network/SocketEV.h"
 #include "core/config/ConfigLoader.h"
 #include "core/config/Deployment.h"
-#include "core/model/RoomVO.h"
 #include "core/model/UserVO.h"
-#include "engine/base/Random.h"
-#include "engine/scene/Director.h"
 #include "games/table/SeatView.h"
-#include "games/table/TableSlot.h"
-#include "lobby/SocketListener.h"
 #include "tests/wire/MemorySocket.h"
-#include "ui/dialogs/DialogUtil.h"
 #include "ui/table/BonusNum.h"
 
 namespace cardhall::test {
@@ -24,14 +18,6 @@ constexpr char kNoHost[] = "127.0.0.1:1";
 std::string remoteConfigFor(const std::string& gameId) {
   const Json servers = Json::object({{gameId, "127.0.0.1:0:1"}});
   return Json::object({{"info", Json::object({{"server", servers}})}}).dump();
-}
-
-CPacket playerInfo() {
-  const Raw unusedBefore{std::string(3, '\0')};
-  const Raw unusedAfter{std::string(15, '\0')};
-  return serverPacket(LobbyCommand::GetPlayerInfo, unusedBefore, String(""), Int(TableDriver::kUserId),
-                      String(TableDriver::kUserName), Long(TableDriver::kGold), Long(0), Long(0), unusedAfter, Int(0),
-                      Int(0));
 }
 
 }  // namespace
@@ -57,25 +43,8 @@ void TableDriver::cut() {
 }
 
 void TableDriver::reconnect() {
-  auto& transport = SocketEV::getInstance();
-  transport.disconnect();
-  TableSlot::getInstance().close();
-  RoomVO::outRoomReason = RoomVO::kNoReason;
-  Director::getInstance().popToRootScene();
-  runFrame();
-  DialogManager::getIns().clearAllDialog();
-
-  seedRandom(1);
   isSilent_ = false;
-  transport.setListener(make<SocketListener>(), createListener_ ? createListener_() : nullptr);
-  transport.gameName = gameId_;
-  transport.interruptedGame.clear();
-  transport.connect("127.0.0.1", 1);
-  transport.deliver(serverPacket(LobbyCommand::Login));
-  transport.deliver(playerInfo());
-  receive(LobbyCommand::GetGameConfig, String("{}"));
-  takePackets();
-  takeSounds();
+  connectScripted(gameId_, createListener_);
 }
 
 void TableDriver::beforeFrame(float /*elapsed*/) {

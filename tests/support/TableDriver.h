@@ -7,25 +7,13 @@
 //   EXPECT_THAT(table.takePackets(), ElementsAre(sent(SamCommand::Pass)));
 #pragma once
 
-#include "com/security/network/ClientListener.h"
 #include "com/security/network/GameId.h"
 #include "tests/support/ClientDriver.h"
 
 namespace cardhall::test {
 
-using ListenerFactory = std::function<Ref<ClientListener>()>;
-
-template <class Listener>
-Ref<ClientListener> makeListener() {
-  return make<Listener>();
-}
-
 class TableDriver : public ClientDriver {
  public:
-  // The player, as the handshake describes them. UserVO may be changed afterwards.
-  static constexpr int kUserId = 1001;
-  static constexpr char kUserName[] = "Lan";
-  static constexpr Gold kGold = 1'000'000;
   static constexpr char kToken[] = "token";
 
   // Returns with the lobby on stage and nothing left to take. The game needs no row in the catalogue, and

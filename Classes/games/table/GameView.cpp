@@ -22,6 +22,7 @@ GameView::GameView(const TableLook& look) : countdown_(CountDownEffect::create()
 
   startButton_ = addAt(StartButton::create(), anchor::kBottomLeft, {0, getHeight() / 2}, kStartButtonZ);
   startButton_->setTouchFunc(guarded(this, &GameView::onStartButtonClick));
+  startButton_->setSilent(look.isSilent);
 
   topBar_ = addChild(TableInfoView::create(look.hasChat), zorder::kTopBar);
   topBar_->setQuitCallback(guarded(this, &GameView::onQuitButtonClick));

@@ -30,6 +30,8 @@ struct TableLook {
   bool hasChat = true;
   // The way out greys while leaving waits for the end of the game.
   bool marksRegisteredLeave = false;
+  // A table whose own widgets make no sound.
+  bool isSilent = false;
 };
 
 // A game's view has its controller as a member. It takes checked values from it and never reads a packet.

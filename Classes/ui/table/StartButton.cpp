@@ -61,11 +61,15 @@ void StartButton::enable() {
 
 void StartButton::disable() {
   setTouchEnabled(false);
+  runStartAnimatiion();
+  runAction(sequence(delay(kSlideSeconds), setShown(false)), kSlideTag);
+}
+
+void StartButton::runStartAnimatiion() {
   for (const Half& half : {left_, right_}) {
     half.node->stopAllActions();
     half.node->runAction(moveTo(kSlideSeconds, half.offScreen));
   }
-  runAction(sequence(delay(kSlideSeconds), setShown(false)), kSlideTag);
 }
 
 Rect StartButton::getTouchRect() const {
@@ -79,7 +83,7 @@ bool StartButton::isHitBy(const Touch& touch) const {
 bool StartButton::touchBegan(const Touch& touch) {
   if (!isShown() || !isHitBy(touch)) return false;
   setColor(color::kGrey);
-  SoundManager::playButtonClick();
+  if (!isSilent_) SoundManager::playButtonClick();
   return true;
 }
 

@@ -13,8 +13,12 @@ class StartButton : public Layer {
 
   // Called a moment after a tap, which also disables the button.
   void setTouchFunc(Callback onTap) { onTap_ = std::move(onTap); }
+  // A pressed button clicks unless silenced.
+  void setSilent(bool isSilent) { isSilent_ = isSilent; }
   void enable();
   void disable();
+  // Slides both halves out of the window, but leaves the button shown and as touchable as it was.
+  void runStartAnimatiion();
 
   // In the button's own space.
   Rect getTouchRect() const;
@@ -36,6 +40,7 @@ class StartButton : public Layer {
   Half left_;
   Half right_;
   Callback onTap_;
+  bool isSilent_ = false;
 };
 
 }  // namespace cardhall

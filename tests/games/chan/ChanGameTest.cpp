@@ -166,6 +166,7 @@ TEST_F(ChanGame, PlaysTwoGamesAtOneTable) {
   step(serverPacket(TableCommand::GameEnd));
   expectClearTable();
   EXPECT_THAT(takePackets(), IsEmpty());
+  EXPECT_THAT(takeSounds(), IsEmpty());
 }
 
 }  // namespace

@@ -145,6 +145,8 @@ TEST_F(ChanTable, TheOwnerSeesTheStartButtonBetweenGames) {
   tap(findStart()->convertToWorldSpace(findStart()->getTouchRect().center()));
   run(0.5F);
   EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::StartGame)));
+  // Unlike the other tables, Chan's is silent.
+  EXPECT_THAT(takeSounds(), IsEmpty());
 
   receive(gameStart(0));
   run(0.5F);

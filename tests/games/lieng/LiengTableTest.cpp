@@ -20,7 +20,7 @@ constexpr char kRaise[] = "tobtn.png";
 constexpr char kRaiseTwenty[] = "tox20.png";
 constexpr char kCall[] = "followbtn.png";
 constexpr char kConfirm[] = "confirmbtn.png";
-constexpr char kStartButton[] = "startbuttom/BAT.png";
+constexpr char kStartButton[] = "contentLIENG/liengstartbtn.png";
 
 class LiengTable : public ::testing::Test, public TableDriver {
  protected:
@@ -327,7 +327,12 @@ TEST_F(LiengTable, OnlyTheNamedPlayerMayStartAtOnce) {
   EXPECT_TRUE(findPicture(kStartButton));
   EXPECT_TRUE(find<BonusNum>());
   saveScreen("lieng-waiting");
+  (void)takePackets();
+  tapPicture(kStartButton);
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::StartGame)));
+  EXPECT_FALSE(findPicture(kStartButton));
 
+  receive(countdown(5, 0));
   // Seated afresh, the player has no leave to start and no countdown.
   join(seated());
   run(0.5F);

@@ -252,6 +252,22 @@ TEST_F(MauBinhTable, ASnapshotReplacesTheTableAndItsComparisonCountsAsAGame) {
   EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
 }
 
+// The steps for trying the table out by hand, which no control offers.
+TEST_F(MauBinhTable, TheTryOutStepsSeatStandInsAndDealThemIn) {
+  join(seated({1, 0, 0, 0}));
+  auto& controller = MauBinhPlayer::table().getController();
+  controller.testData();
+  for (int chair = 1; chair < 4; ++chair) EXPECT_EQ(seat(chair).getProfile().getPlayer().name, "avt1");
+  controller.testStartGame();
+  ASSERT_TRUE(player.waitToArrange(3));
+  EXPECT_EQ(controller.getGameState(), GameState::Playing);
+  std::vector<int> own;
+  for (const Card card : MauBinhPlayer::cardsOnScreen(0)) own.push_back(card.id());
+  std::ranges::sort(own);
+  EXPECT_EQ(own, (std::vector{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+  for (int chair = 1; chair < 4; ++chair) EXPECT_EQ(seat(chair).getCards().size(), 13);
+}
+
 TEST_F(MauBinhTable, TheSceneEffectsHaveTheirPicturesAndGoAway) {
   join(seated());
   run(1);

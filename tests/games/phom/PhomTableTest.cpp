@@ -80,9 +80,12 @@ TEST_F(PhomTable, TheOwnerMayStartWithOneOtherAndWaitsForAThird) {
   EXPECT_TRUE(shows(kStartButton));
   EXPECT_TRUE(shows(kWaitingLabel));
   saveScreen("phom-start");
+  takeSounds();
   tapPicture(kStartButton);
   run(1);
   EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::StartGame)));
+  // The button's own click, once.
+  EXPECT_THAT(takeSounds(), ElementsAre("d11.mp3"));
 
   // A countdown under three seconds is not shown.
   settle(serverPacket(TableCommand::UpdateAutoStart, Bool(true), Byte(2), Byte(0), Byte(0)));

@@ -56,7 +56,9 @@ TEST_F(TienLenTable, OpensOnceAndSeatsEveryoneAroundThePlayer) {
 
   settle(joined({.statuses = {0, 0, 1, 0}}));
   settle(snapshot());
+  settle(snapshot(Seats::kOwn, 0, 1));
   EXPECT_EQ(&table(), first);
+  EXPECT_THAT(takePackets(), IsEmpty());
   EXPECT_EQ(table().getSeats().size(), 4U);
   EXPECT_FALSE(shows(kThrowButton));
   EXPECT_THAT(takePackets(), IsEmpty());

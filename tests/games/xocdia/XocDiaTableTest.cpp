@@ -437,5 +437,19 @@ TEST_F(XocDiaTable, GoldFromTheMiniGameReachesTheSeat) {
   EXPECT_EQ(goldOf(2), 1LL << 40);
 }
 
+// The steps for trying the table out by hand, which no control offers.
+TEST_F(XocDiaTable, TheTryOutStepsFillTheTableAndThenChat) {
+  join(seated(statuses({1})));
+  for (int step = 0; step < 8; ++step) controller().nextStep();
+  for (int chair = 1; chair < 9; ++chair)
+    EXPECT_EQ(table().getSeat(chair)->getProfile().getPlayer().name, fmt::format("Chair_{}", chair));
+  controller().nextStep();
+  EXPECT_TRUE(showsText("Tetsdf sdfs df"));
+
+  controller().testData();
+  EXPECT_EQ(controller().getSeating().getChairs(SeatStatus::Playing).size(), 9);
+  EXPECT_EQ(controller().getCheatGroupId(), 0);
+}
+
 }  // namespace
 }  // namespace cardhall::test::xocdia

@@ -84,12 +84,23 @@ TEST_F(TableWidgets, TheStartButtonAnswersOneWholeTapWhileEnabled) {
   EXPECT_EQ(button->getColor(), color::kWhite);
   EXPECT_TRUE(findPicture("BAT.png"));
 
+  takeSounds();
   tap(middle);
   tap(middle);
   EXPECT_EQ(starts, 0);
   run(0.5F);
   EXPECT_EQ(starts, 1);
   EXPECT_FALSE(button->isVisible());
+  EXPECT_THAT(takeSounds(), ElementsAre(kClickSound));
+
+  // A silenced button still starts.
+  button->setSilent(true);
+  button->enable();
+  run(0.5F);
+  tap(middle);
+  run(0.5F);
+  EXPECT_EQ(starts, 2);
+  EXPECT_THAT(takeSounds(), testing::IsEmpty());
 }
 
 TEST_F(TableWidgets, TheTopBarNamesTheTableAndLeadsOut) {

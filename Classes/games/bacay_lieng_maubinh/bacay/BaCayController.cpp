@@ -2,8 +2,6 @@
 
 #include <random>
 
-#include <fmt/core.h>
-
 #include "com/security/network/SocketEV.h"
 #include "core/media/SoundManager.h"
 #include "games/bacay_lieng_maubinh/bacay/view/BaCayGameView.h"
@@ -14,7 +12,6 @@ namespace {
 
 using Status = BaCaySideBet::Status;
 
-constexpr int kCheatGroups = 32;
 constexpr int kTestWinner = 3;
 
 constexpr BettingRules kRules{.chairCount = kBaCayChairCount, .watchesFromCountdown = false, .hasOwnerMark = false};
@@ -66,26 +63,13 @@ void BaCayController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
 
 void BaCayController::buildTestRecords() {
   std::mt19937 random(std::random_device{}());
-  const auto upTo = [&](int highest) { return std::uniform_int_distribution(0, highest)(random); };
   testStep_ = 0;
-  testJoins_.clear();
-  for (int chair = 0; chair < kBaCayChairCount; ++chair) {
-    if (seating_.isOwn(chair)) continue;
-    CmdReceiveNewUserJoin& join = testJoins_.emplace_back();
-    join.player = {.userId = upTo(99),
-                   .name = fmt::format("Chair_{}", chair),
-                   .gold = upTo(999) * Gold{100'000},
-                   .experience = upTo(9999) * 1432,
-                   .winCount = upTo(99),
-                   .loseCount = upTo(99),
-                   .seat = chair,
-                   .avatarId = 1};
-  }
+  testJoins_ = makeTryOutJoins();
   testStart_.playsByChair.assign(kBaCayChairCount, true);
   testContest_.winner = kTestWinner;
   testContest_.draws.clear();
   for (int chair = 0; chair < kBaCayChairCount; ++chair) {
-    if (upTo(2) > 0) testContest_.draws.push_back({.chair = chair, .card = chair});
+    if (std::uniform_int_distribution(0, 2)(random) > 0) testContest_.draws.push_back({.chair = chair, .card = chair});
   }
 }
 
@@ -93,21 +77,9 @@ void BaCayController::nextStep() {
   if (testStep_ < testJoins_.size()) notiUserJoinRoom(testJoins_[testStep_++]);
 }
 
-void BaCayController::testData() {
-  for (int chair = 0; chair < kBaCayChairCount; ++chair) {
-    if (!seating_.hasPlayer(chair)) seatPlayer({.userId = chair, .name = "avt1", .seat = chair}, SeatStatus::Playing);
-    seating_.setStatus(chair, SeatStatus::Playing);
-  }
-}
-
 void BaCayController::testStartGame() {
   setGameState(GameState::Playing);
   view_.resetTableStt();
-}
-
-int BaCayController::getCheatGroupId() {
-  if (cheatGroup_ >= kCheatGroups) cheatGroup_ = 0;
-  return cheatGroup_;
 }
 
 void BaCayController::userExitRoom(const CmdReceiveUserExitRoom& exit) {

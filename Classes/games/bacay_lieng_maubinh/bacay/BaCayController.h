@@ -61,10 +61,7 @@ class BaCayController : public BettingController {
 
   // For trying the table out by hand; no control calls them. The first seats the next of five made-up players.
   void nextStep();
-  // Seats a stand-in in every empty chair, and deals everyone in.
-  void testData();
   void testStartGame();
-  int getCheatGroupId();
 
  private:
   bool mayStart() const override { return isDealer(); }
@@ -85,7 +82,6 @@ class BaCayController : public BettingController {
   BaCayCmdRStartGame testStart_;
   BaCayReceiveThiChuongResult testContest_;
   std::size_t testStep_ = 0;
-  int cheatGroup_ = 0;
   bool hasBet_ = false;
   // A side bet was offered before the player's own bet, after which the offers are shown.
   bool isInvited_ = false;

@@ -1,6 +1,7 @@
 #include "games/bacay_lieng_maubinh/maubinh/BinhController.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "com/security/network/SocketEV.h"
 #include "games/bacay_lieng_maubinh/maubinh/view/BinhGameView.h"
@@ -8,7 +9,11 @@
 namespace cardhall {
 namespace {
 
-constexpr BettingRules kRules{.chairCount = 4, .watchesFromCountdown = true, .hasOwnerMark = true};
+constexpr int kChairCount = 4;
+constexpr BettingRules kRules{.chairCount = kChairCount, .watchesFromCountdown = true, .hasOwnerMark = true};
+
+constexpr int kTryOutFirstCard = 2;
+constexpr int kTryOutSeconds = 50;
 
 std::optional<MBChi> toChi(int number) {
   const auto chi = static_cast<MBChi>(number);
@@ -123,6 +128,15 @@ void BinhController::requestReady(bool isReady) {
   if (!isReady) return sendToServer(CmdSendUnready());
   const MBPlayerCardLogic hand = view_.getOwnHand();
   if (hand.isComplete()) sendToServer(encode<MBCmdSReady>(hand.allCards().cards()));
+}
+
+void BinhController::testStartGame() {
+  beginGame(std::vector(kChairCount, true));
+  view_.showStt(std::nullopt);
+  std::vector<int> ids(MBGroupCardLogic::kHandSize);
+  std::iota(ids.begin(), ids.end(), kTryOutFirstCard);
+  view_.startGame(kTryOutSeconds, toCards(ids));
+  view_.resetTableStt();
 }
 
 }  // namespace cardhall

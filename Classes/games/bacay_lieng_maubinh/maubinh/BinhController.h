@@ -33,6 +33,9 @@ class BinhController : public BettingController {
   // Declares the arrangement on screen, or takes that back.
   void requestReady(bool isReady);
 
+  // For trying the table out by hand; no control calls it. Deals a made-up hand to all four chairs.
+  void testStartGame();
+
  private:
   void setReady(int chair, bool isReady);
   void restoreGame(const MBProgress& game, const std::vector<int>& chairs);

@@ -1,11 +1,19 @@
 #include "games/table/betting/BettingController.h"
 
 #include <algorithm>
+#include <random>
+
+#include <fmt/core.h>
 
 #include "core/media/SoundManager.h"
 #include "games/table/betting/BettingView.h"
 
 namespace cardhall {
+namespace {
+
+constexpr int kCheatGroups = 32;
+
+}  // namespace
 
 BettingController::BettingController(BettingView& view, const BettingRules& rules)
     : GameController(view, rules.chairCount), bettingView_(view), rules_(rules) {}
@@ -90,6 +98,47 @@ void BettingController::beginGame(const std::vector<bool>& playsByChair) {
       seating_.setStatus(chair, SeatStatus::Seated);
     }
   }
+}
+
+void BettingController::testData() {
+  for (int chair = 0; chair < seating_.getChairCount(); ++chair) {
+    if (!seating_.hasPlayer(chair)) {
+      seatPlayer({.userId = chair,
+                  .name = "avt1",
+                  .gold = 100'000,
+                  .experience = 1000,
+                  .winCount = 100,
+                  .loseCount = 10,
+                  .seat = chair,
+                  .avatarId = 1},
+                 SeatStatus::Playing);
+    }
+    seating_.setStatus(chair, SeatStatus::Playing);
+  }
+  bettingView_.updateBtnStart();
+}
+
+int BettingController::getCheatGroupId() {
+  if (cheatGroup_ >= kCheatGroups) cheatGroup_ = 0;
+  return cheatGroup_;
+}
+
+std::vector<CmdReceiveNewUserJoin> BettingController::makeTryOutJoins() const {
+  std::mt19937 random(std::random_device{}());
+  const auto upTo = [&](int highest) { return std::uniform_int_distribution(0, highest)(random); };
+  std::vector<CmdReceiveNewUserJoin> joins;
+  for (int chair = 0; chair < seating_.getChairCount(); ++chair) {
+    if (seating_.isOwn(chair)) continue;
+    joins.emplace_back().player = {.userId = upTo(99),
+                                   .name = fmt::format("Chair_{}", chair),
+                                   .gold = upTo(999) * Gold{100'000},
+                                   .experience = upTo(9999) * 1432,
+                                   .winCount = upTo(99),
+                                   .loseCount = upTo(99),
+                                   .seat = chair,
+                                   .avatarId = 1};
+  }
+  return joins;
 }
 
 }  // namespace cardhall

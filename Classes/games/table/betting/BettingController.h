@@ -43,6 +43,12 @@ class BettingController : public GameController {
   virtual void updateAutoStart(const CmdReceiveUpdateAutoStart& countdown);
   virtual void endGame();
 
+  // For trying a table out by hand; no control calls these. The first seats a stand-in in every empty chair and deals
+  // everyone in.
+  void testData();
+  // The preset deal to ask for, which nothing advances.
+  int getCheatGroupId();
+
  protected:
   static constexpr int kLeastPlayers = 2;
 
@@ -54,12 +60,15 @@ class BettingController : public GameController {
   void setOwner(int chair);
   // A game begins for the flagged chairs, and for no others.
   void beginGame(const std::vector<bool>& playsByChair);
+  // Made-up newcomers with random numbers, one for each chair but the player's.
+  std::vector<CmdReceiveNewUserJoin> makeTryOutJoins() const;
 
  private:
   BettingView& bettingView_;
   BettingRules rules_;
   GameState state_ = GameState::TooFewPlayers;
   int feePercent_ = 0;
+  int cheatGroup_ = 0;
 };
 
 }  // namespace cardhall

@@ -75,9 +75,10 @@ void SheddingListener::receiveJoin(const CPacket& packet) {
 }
 
 void SheddingListener::receiveSnapshot(const CPacket& packet) {
+  // Whatever it says, it is not about the table that is open, which a quit would leave.
+  if (gameView()) return;
   // The server will not have the player back, and keeps the seat until it is given up.
   if (packet.errorCode != 0) return sendToServer(CmdSendQuitRoom());
-  if (gameView()) return;
   reopenTable(variant_);
   if (variant_.isSam()) return deliver<SAMCmdReceiveTableInfoReconnect>(packet, &Controller::tableInfoReconnect);
   deliver<SheddingCmdReceiveTableInfoReconnect>(packet, &Controller::tableInfoReconnect);

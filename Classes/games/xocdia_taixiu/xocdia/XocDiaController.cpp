@@ -1,13 +1,18 @@
 #include "games/xocdia_taixiu/xocdia/XocDiaController.h"
 
+#include <random>
+
 #include "com/security/network/SocketEV.h"
 #include "core/config/ConfigLoader.h"
 #include "games/xocdia_taixiu/xocdia/view/XocDiaGameView.h"
+#include "ui/chat/ChatSprites.h"
 
 namespace cardhall {
 namespace {
 
 constexpr BettingRules kRules{.chairCount = 9, .watchesFromCountdown = false, .hasOwnerMark = false};
+
+constexpr char kTryOutChat[] = "Tetsdf sdfs df";
 
 template <class Code>
 std::string unknownRefusal(Code code) {
@@ -17,6 +22,31 @@ std::string unknownRefusal(Code code) {
 }  // namespace
 
 XocDiaController::XocDiaController(XocDiaGameView& view) : BettingController(view, kRules), view_(view) {}
+
+void XocDiaController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
+  BettingController::joinRoomSuccess(join);
+  testJoins_ = makeTryOutJoins();
+  testStep_ = 0;
+}
+
+void XocDiaController::nextStep() {
+  if (testStep_ < testJoins_.size()) return notiUserJoinRoom(testJoins_[testStep_++]);
+  std::vector<int> seated;
+  for (int chair = 0; chair < seating_.getChairCount(); ++chair) {
+    if (seating_.hasPlayer(chair)) seated.push_back(chair);
+  }
+  if (seated.empty()) return;
+  std::mt19937 random(std::random_device{}());
+  const auto pick = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+  CmdReceiveChatMessage chat;
+  chat.seat = seated[pick(static_cast<int>(seated.size()))];
+  chat.text = kTryOutChat;
+  receiveMessage(chat);
+  CmdReceiveEmoticon emoticon;
+  emoticon.seat = chat.seat;
+  emoticon.emoticon = pick(EmoticonSpr::kCount);
+  receiveEmotion(emoticon);
+}
 
 void XocDiaController::infoTableReconnect(const XocDiaCmdRInfoTableReconnect& table) {
   using Table = XocDiaCmdRInfoTableReconnect;

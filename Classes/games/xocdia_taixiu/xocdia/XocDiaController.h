@@ -16,6 +16,7 @@ class XocDiaController : public BettingController {
   bool isDealer() const { return seating_.isOwn(info_.dealerChair); }
   bool isHost() const { return isDealer() && !isViewer(); }
 
+  void joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) override;
   void infoTableReconnect(const XocDiaCmdRInfoTableReconnect& table);
   void receiveViewInfo(const XocDiaCmdRRequestViewInfo& game);
   void setRoomInfo(const XocDiaReceiveRoomInfo& room);
@@ -43,6 +44,10 @@ class XocDiaController : public BettingController {
   void sendBanCua(XocDiaDoor door);
   void sendCaiCan();
 
+  // For trying the table out by hand; no control calls it. Seats the next made-up player, and once all are seated has
+  // one of the table say something.
+  void nextStep();
+
  private:
   // Games start by themselves.
   bool mayStart() const override { return false; }
@@ -51,6 +56,8 @@ class XocDiaController : public BettingController {
 
   XocDiaGameView& view_;
   st_XocDiaRoomInfo info_;
+  std::vector<CmdReceiveNewUserJoin> testJoins_;
+  std::size_t testStep_ = 0;
 };
 
 }  // namespace cardhall

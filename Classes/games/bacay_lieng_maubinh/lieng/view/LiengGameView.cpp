@@ -12,6 +12,7 @@ namespace cardhall {
 
 namespace art {
 constexpr char kPot[] = "contentUI/contentLIENG/b_tien.png";
+constexpr char kStart[] = "contentUI/contentLIENG/liengstartbtn.png";
 constexpr char kFold[] = "contentUI/contentLIENG/skipbtn.png";
 constexpr char kRaise[] = "contentUI/contentLIENG/tobtn.png";
 constexpr char kRaiseTwenty[] = "contentUI/contentLIENG/tox20.png";
@@ -22,6 +23,7 @@ namespace {
 
 constexpr Color kPressedTint{166, 166, 166};
 constexpr int kButtonsTouchPriority = -10;
+constexpr int kStartZ = 100;
 constexpr int kRaisePopupZ = 1000;
 
 constexpr int kDealSoundTag = 1;
@@ -34,7 +36,8 @@ constexpr float kDealtLinger = 0.7F;
 constexpr float kDeckScale = 0.5F;
 constexpr float kTurnSeconds = 10;
 constexpr float kAbovePot = 75;
-constexpr float kBelowStart = 45;
+// From the start button's lower edge to the middle of the words below it.
+constexpr float kBelowStart = 35;
 constexpr Gold kLeastCounted = 2;
 
 constexpr int kFlyingChips = 5;
@@ -74,6 +77,14 @@ LiengGameView::LiengGameView() : BettingView(kLiengBubbles) {
 
 void LiengGameView::addButtons() {
   const auto menu = addMenu(*this, kButtonsTouchPriority);
+  start_ = menu->addAt(ButtonUtil::createButtonWithImage(art::kStart, kPressedTint,
+                                                         guarded(this,
+                                                                 [this] {
+                                                                   showStartButton(false);
+                                                                   controller_.requestStartGame();
+                                                                 })),
+                       anchor::kCenter, getCenter() + Vec2{3, 0}, kStartZ);
+  showStartButton(false);
   const auto make = [&](LiengButton button, const char* picture, Callback onTap) {
     const auto created = menu->addChild(ButtonUtil::createButtonWithImage(picture, kPressedTint, std::move(onTap)));
     created->setAnchorPoint(anchor::kBottomRight);
@@ -110,16 +121,20 @@ std::vector<Ref<LiengDeck>> LiengGameView::getPlayingSeats() {
   return seats;
 }
 
-void LiengGameView::updateBtnStart() {
-  if (controller_.canStart()) potSprite_->setVisible(false);
-  BettingView::updateBtnStart();
+void LiengGameView::updateBtnStart() { showStartButton(controller_.canStart()); }
+
+void LiengGameView::showStartButton(bool isShown) {
+  if (isShown) potSprite_->setVisible(false);
+  start_->setVisible(isShown);
+  start_->setEnabled(isShown);
 }
 
 void LiengGameView::showStt(std::optional<GameState> state) {
   const bool isShown = state == GameState::TooFewPlayers || state == GameState::Starting || state == GameState::Ended;
   BettingView::showStt(isShown ? state : std::nullopt);
   // The start button lies across the middle of the table, in the pot's stead; the words go below it.
-  const float y = startButton_->isVisible() ? getHeight() / 2 - kBelowStart : potSprite_->getPosition().y + kAbovePot;
+  const float y =
+      start_->isVisible() ? start_->getBoundingBox().bottom() - kBelowStart : potSprite_->getPosition().y + kAbovePot;
   status_->setPosition({getWidth() / 2, y});
   placeCountdownBesideStatus();
 }
@@ -128,7 +143,7 @@ void LiengGameView::clearTable() {
   stopActionByTag(kDealSoundTag);
   // Neither a countdown nor a leave to start at once outlives the table it was for.
   stopCountdown();
-  if (startButton_->isVisible()) enableStartButton(false);
+  showStartButton(false);
   hideControl();
   setPot(0, false);
   potSprite_->setVisible(false);
@@ -154,7 +169,7 @@ void LiengGameView::flyChips(const LiengDeck& seat, bool toPot) const {
 }
 
 void LiengGameView::startGame(Gold ante, const std::vector<MaybeCard>& ownCards) {
-  enableStartButton(false);
+  showStartButton(false);
   stopCountdown();
   showStt(std::nullopt);
   hideControl();

@@ -48,6 +48,7 @@ class LiengGameView : public BettingView {
   Ref<SeatView> createSeat(const st_PlayerFull& player, int position) override;
   std::vector<Ref<LiengDeck>> getPlayingSeats();
   void addButtons();
+  void showStartButton(bool isShown);
   void openRaise();
   void setPot(Gold pot, bool isAnimated);
   Vec2 getPotTarget() const;
@@ -61,6 +62,8 @@ class LiengGameView : public BettingView {
   Ref<Sprite> potSprite_;
   Ref<NumberLabelUtil> potLabel_;
   Ref<Sprite> deck_;
+  // In place of the shared one, which stays hidden here.
+  Ref<Button> start_;
   std::array<Ref<Button>, kLiengButtonCount> buttons_;
   Ref<LiengToPopup> raisePopup_;
 };

@@ -13,6 +13,7 @@ namespace art {
 constexpr auto kReadyButton = "contentUI/contentBINH/v2/mb_btn_xepxong.png";
 constexpr auto kUnreadyButton = "contentUI/contentBINH/v2/mb_btn_xeplai.png";
 constexpr auto kSwapButton = "contentUI/contentBINH/v2/btnSwap.png";
+constexpr auto kTestButton = "contentUI/common/ulti/chip1.png";
 }  // namespace art
 
 namespace {
@@ -259,6 +260,17 @@ void BinhGameView::settle(int chair, Gold amount, Gold amountAfterFee) {
 void BinhGameView::endGame() {
   clearTable();
   for (const auto& seat : getSeats()) seat->setViewer(false);
+}
+
+void BinhGameView::initBtnTest() {
+  addMenu(*this, priority::kTableButton)
+      ->addAt(ButtonUtil::createButtonWithImage(art::kTestButton, [] {}), anchor::kBottomRight, {getWidth() - 10, 100});
+}
+
+void BinhGameView::testCard() {
+  for (int id = 0; id < Card::kDeckSize; ++id) {
+    addAt(CardSprite::create(kMBDeck, Card::fromId(id)), {100, 100})->setCardStatus(true);
+  }
 }
 
 }  // namespace cardhall

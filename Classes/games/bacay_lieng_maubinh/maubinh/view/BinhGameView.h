@@ -47,6 +47,10 @@ class BinhGameView : public BettingView {
   void settle(int chair, Gold amount, Gold amountAfterFee);
   void endGame() override;
 
+  // For trying the table out by hand; nothing calls them. A button that does nothing, and the whole deck face up.
+  void initBtnTest();
+  void testCard();
+
  private:
   Ref<SeatView> createSeat(const st_PlayerFull& player, int position) override;
   Ref<BinhDeck> createOwnSeat(const st_PlayerFull& player);

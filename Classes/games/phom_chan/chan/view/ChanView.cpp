@@ -18,7 +18,8 @@ constexpr TableLook kLook{.leaveTips = {.asked = "chan_leave_asked", .withdrawn 
                           .bubbleStyles = kCommonBubbles,
                           .hasMiniGame = false,
                           .hasChat = false,
-                          .marksRegisteredLeave = true};
+                          .marksRegisteredLeave = true,
+                          .isSilent = true};
 
 constexpr int kFriendZ = 60;
 constexpr int kOwnZ = 100;

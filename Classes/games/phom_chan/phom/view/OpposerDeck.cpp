@@ -98,13 +98,11 @@ void OpposerDeck::throwCard(Card card) {
   std::erase_if(eaten_, [&](const auto& sprite) { return sprite->getCard() == MaybeCard(card); });
   const auto sprite = PhomCard::create(card);
   sprite->setScale(PhomCard::kSmallScale);
-  const Vec2 to = throwCards_->getNextCardPos();
   const Vec2 from = convertToWorldSpace(cardBack_->getPosition());
   throwCards_->addCard(sprite);
   const Vec2 slotInRow = sprite->getPosition();
   sprite->setPosition(throwCards_->convertToNodeSpace(from));
   sprite->runAction(moveTo(kFlightSeconds, slotInRow));
-  (void)to;
 }
 
 Vec2 OpposerDeck::takeOut(Card card) {

@@ -1,4 +1,5 @@
-// The table of Phom: four seats around the draw pile, each with its discard row and its shown melds.
+// The table of Phom: four seats around the draw pile, each with its discard row and its shown melds. Its layout,
+// seating and lifecycle are in TalaView.cpp; the deal, the turns and the play displays in TalaPlay.cpp.
 #pragma once
 
 #include "core/BackgroundController.h"
@@ -53,7 +54,7 @@ class TalaView : public GameView, public BackgroundControllerDelegate {
   void gameEnd();
   void setDrawPileCount(int count);
 
-  // The game.
+  // The game. These and the player's moves below are in TalaPlay.cpp.
   void dealCard(const std::vector<Card>& ownCards, int firstChair);
   void changeTurn(int chair, int seconds, bool isDrawPhase);
   void getCard(int source, int taker, int movingChair, MaybeCard card, bool isAnChot);
