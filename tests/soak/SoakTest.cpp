@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "com/security/network/GameId.h"
@@ -121,6 +122,8 @@ struct Kind {
   std::uint32_t seed;
   // The game's number, from 0, lets the player vary.
   bool (*playOneGame)(AppDriver&, int game);
+  // For games where the player may deal: what the player was in the game just over. A long run has each.
+  const char* (*role)() = nullptr;
 };
 
 // For GoogleTest's messages.
@@ -147,6 +150,13 @@ bool playXocDia(AppDriver& app, int /*game*/) { return XocDiaPlayer::playOneGame
 bool dealXocDia(AppDriver& app, int /*game*/) { return XocDiaPlayer::dealOneGame(app); }
 
 bool playTaiXiu(AppDriver& app, int /*game*/) { return TaiXiuPlayer::playOneRoll(app); }
+
+const char* roleAtBaCay() { return BaCayPlayer::isDealer() ? "dealer" : "punter"; }
+
+const char* roleAtXocDia() {
+  if (XocDiaPlayer::controller().isHost()) return "dealer";
+  return XocDiaPlayer::controller().getRoomInfo().hasDealer ? "punter against a dealer" : "punter without a dealer";
+}
 
 // The ace of diamonds, which wins the draw for the dealer's place.
 constexpr int kTopBaCayCard = 3;
@@ -201,6 +211,7 @@ TEST_P(Soak, GameFollowsGameWithTheGoldOfTheSandboxAndLevelMemory) {
   const auto deadline = std::chrono::steady_clock::now() + run.budget;
   if (!isTaiXiu()) sitDown();
   std::vector<Level> levels;
+  std::map<std::string, int> roles;
   int played = 0;
   for (; played < run.games && std::chrono::steady_clock::now() < deadline; ++played) {
     if (played % run.gamesBetweenCuts == 1) {
@@ -208,6 +219,7 @@ TEST_P(Soak, GameFollowsGameWithTheGoldOfTheSandboxAndLevelMemory) {
     }
     ASSERT_TRUE(GetParam().playOneGame(app(), played)) << "game " << played;
     ASSERT_TRUE(isGoldAsInSandbox()) << "game " << played;
+    if (GetParam().role) ++roles[GetParam().role()];
     forgetThePast(app());
     drawScreen();
     if (played + 1 >= kFirstLevelGame) levels.push_back(measureLevel());
@@ -218,6 +230,14 @@ TEST_P(Soak, GameFollowsGameWithTheGoldOfTheSandboxAndLevelMemory) {
   if (!isTaiXiu()) {
     ASSERT_TRUE(findRoom(app()));
     EXPECT_EQ(findRoom(app())->gamesFinished(), played);
+  }
+  if (!roles.empty()) {
+    const std::string seen = fmt::format("{}", fmt::join(roles, ", "));
+    RecordProperty("roles", seen);
+    fmt::print("{} games as {}\n", played, seen);
+    if (played >= kFirstLevelGame) {
+      EXPECT_GE(roles.size(), 2U) << seen;
+    }
   }
   if (levels.size() < 2) return;
   const Growth growth = growthOf(levels);
@@ -233,19 +253,20 @@ using sandbox::TablePlan;
 
 INSTANTIATE_TEST_SUITE_P(
     , Soak,
-    testing::Values(Kind{"TienLen", game_id::kTienLenTT, TablePlan{.seat = 1, .bots = 3, .mode = 0}, 11, &playShedding},
-                    Kind{"TienLenCounting", game_id::kTienLenDL, TablePlan{.seat = 1, .bots = 2, .mode = 1}, 12,
-                         &playShedding},
-                    Kind{"TienLenWinnerTakesAll", game_id::kTienLenDL, TablePlan{.seat = 1, .bots = 1, .mode = 2}, 13,
-                         &playShedding},
-                    Kind{"Sam", game_id::kSam, TablePlan{.seat = 1, .bots = 3}, 14, &playShedding},
-                    Kind{"MauBinh", game_id::kMauBinh, TablePlan{.seat = 1, .bots = 3}, 15, &playMauBinh},
-                    Kind{"BaCay", game_id::kBaCay, TablePlan{.seat = 1}, 16, &playBaCay},
-                    Kind{"BaCayDealer", game_id::kBaCay, TablePlan{.bots = 3, .deal = {kTopBaCayCard}}, 17, &playBaCay},
-                    Kind{"Lieng", game_id::kLieng, TablePlan{.seat = 2}, 18, &playLieng},
-                    Kind{"XocDia", game_id::kXocDia, TablePlan{.seat = 4}, 19, &playXocDia},
-                    Kind{"XocDiaDealer", game_id::kXocDia, TablePlan{.seat = 2, .bots = 4}, 20, &dealXocDia},
-                    Kind{"TaiXiu", nullptr, TablePlan{}, 21, &playTaiXiu}),
+    testing::Values(
+        Kind{"TienLen", game_id::kTienLenTT, TablePlan{.seat = 1, .bots = 3, .mode = 0}, 11, &playShedding},
+        Kind{"TienLenCounting", game_id::kTienLenDL, TablePlan{.seat = 1, .bots = 2, .mode = 1}, 12, &playShedding},
+        Kind{"TienLenWinnerTakesAll", game_id::kTienLenDL, TablePlan{.seat = 1, .bots = 1, .mode = 2}, 13,
+             &playShedding},
+        Kind{"Sam", game_id::kSam, TablePlan{.seat = 1, .bots = 3}, 14, &playShedding},
+        Kind{"MauBinh", game_id::kMauBinh, TablePlan{.seat = 1, .bots = 3}, 15, &playMauBinh},
+        Kind{"BaCay", game_id::kBaCay, TablePlan{.seat = 1}, 16, &playBaCay, &roleAtBaCay},
+        Kind{"BaCayDealer", game_id::kBaCay, TablePlan{.bots = 3, .deal = {kTopBaCayCard}}, 17, &playBaCay,
+             &roleAtBaCay},
+        Kind{"Lieng", game_id::kLieng, TablePlan{.seat = 2}, 18, &playLieng},
+        Kind{"XocDia", game_id::kXocDia, TablePlan{.seat = 4}, 19, &playXocDia, &roleAtXocDia},
+        Kind{"XocDiaDealer", game_id::kXocDia, TablePlan{.seat = 2, .bots = 4}, 20, &dealXocDia, &roleAtXocDia},
+        Kind{"TaiXiu", nullptr, TablePlan{}, 21, &playTaiXiu}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "sandbox/games/BaCayReferee.h"
 #include "sandbox/room/Room.h"
 #include "tests/players/BaCayPlayer.h"
+#include "tests/players/Ledger.h"
 
 namespace cardhall::test {
 namespace {
@@ -37,13 +38,6 @@ class BaCayGame : public ::testing::Test, public AppDriver {
     return runUntil([&] { return findPicture(picture) != nullptr; }, limit);
   }
   void expectLedger() { EXPECT_EQ(getShownGold(), room().ledger()); }
-  static std::map<int, Gold> getShownGold() {
-    std::map<int, Gold> gold;
-    for (const auto& seat : BaCayPlayer::table().getSeats()) {
-      gold[seat->getProfile().getPlayer().userId] = seat->getProfile().getChip();
-    }
-    return gold;
-  }
 
   void cutAndComeBack() {
     sandbox().cut();
