@@ -45,6 +45,12 @@ Length length() {
   return {.games = 3, .gamesBetweenCuts = 2, .budget = std::chrono::minutes(2)};
 }
 
+// CARDHALL_SOAK_SEED=N deals every kind other games than its own seed does.
+std::uint32_t seedShift() {
+  const char* shift = std::getenv("CARDHALL_SOAK_SEED");
+  return shift ? static_cast<std::uint32_t>(std::strtoul(shift, nullptr, 10)) : 0;
+}
+
 // What the whole process holds, at the same moment of each game.
 struct Level {
   int nodes = 0;
@@ -167,7 +173,7 @@ constexpr float kSettleSeconds = 1;
 
 class Soak : public testing::TestWithParam<Kind>, public AppDriver {
  protected:
-  Soak() : AppDriver({.seed = GetParam().seed}) {}
+  Soak() : AppDriver({.seed = GetParam().seed + seedShift()}) {}
 
   bool isTaiXiu() const { return GetParam().gameId == nullptr; }
 
@@ -218,7 +224,7 @@ TEST_P(Soak, GameFollowsGameWithTheGoldOfTheSandboxAndLevelMemory) {
       ASSERT_TRUE(cutAndComeBack()) << "game " << played;
     }
     ASSERT_TRUE(GetParam().playOneGame(app(), played)) << "game " << played;
-    ASSERT_TRUE(isGoldAsInSandbox()) << "game " << played;
+    ASSERT_TRUE(isGoldAsInSandbox()) << "game " << played << ": " << (isTaiXiu() ? "" : describeGoldDifference(app()));
     if (GetParam().role) ++roles[GetParam().role()];
     forgetThePast(app());
     drawScreen();
