@@ -1,7 +1,7 @@
 // Long seeded runs of every playable game: game after game with the sandbox's bots, played by taps and drags, and a
 // lost connection in the middle of every few games. After each game the gold on screen is the sandbox's; from the
 // twentieth game on, the live nodes, textures and heap stay level. An ordinary run plays a few games of each kind;
-// CARDHALL_SOAK=long plays 200 of each.
+// CARDHALL_SOAK=long plays 200 of each, and CARDHALL_SOAK_SEED=N shifts every kind's seed by N.
 #include <chrono>
 #include <cstdlib>
 #include <string_view>
