@@ -156,7 +156,8 @@ MiniGame* Sandbox::miniGame() { return servers_->hall.miniGame(); }
 Sandbox::Traffic Sandbox::traffic() const {
   const Session* session = servers_->hall.newest();
   if (!session) return {};
-  return {servers_->hall.connectionCount(), session->isOpen(), session->bytesSent(), session->bytesReceived()};
+  return {servers_->hall.connectionCount(), session->isOpen(), session->bytesSent(), session->bytesReceived(),
+          session->messagesSent()};
 }
 
 std::vector<Sandbox::Packet> Sandbox::packets() const { return servers_->packets; }
@@ -218,6 +219,8 @@ void Sandbox::setIgnored(int command, bool isIgnored) {
 void Sandbox::cut(int afterPackets) {
   if (Session* session = servers_->hall.newest()) session->closeAfter(afterPackets);
 }
+
+void Sandbox::cutNext(int afterPackets) { servers_->hall.cutNext(afterPackets); }
 
 void Sandbox::kick(int reason) {
   send(Message(LobbyCommand::Kick, reason));

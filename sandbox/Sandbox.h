@@ -59,6 +59,8 @@ class Sandbox {
     bool isOpen = false;
     std::size_t bytesSent = 0;
     std::size_t bytesReceived = 0;
+    // The messages sent, as cut() counts them.
+    int packetsSent = 0;
   };
   Traffic traffic() const;
 
@@ -123,6 +125,8 @@ class Sandbox {
 
   // Ends it without a word: now, or once it has been sent this many more packets.
   void cut(int afterPackets = 0);
+  // The same for the next connection to open, from its first packet on.
+  void cutNext(int afterPackets);
   // These two say why (37, 3201) and then end it.
   void kick(int reason);
   void closeWithNotice();

@@ -41,6 +41,8 @@ class Director {
   Scene* getRunningScene() const { return running_.get(); }
   // The scene that is running, or will be once the stage has caught up with the stack.
   Scene* getTopScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+  // On the stack, the root included.
+  std::size_t getSceneCount() const { return stack_.size(); }
   bool isInTransition() const { return outgoing_ != nullptr; }
 
   void setFrameInterval(float seconds) { frameInterval_ = seconds; }

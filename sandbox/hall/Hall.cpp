@@ -83,6 +83,7 @@ void Hall::poll() {
   for (Gateway::Arrival& arrival : gateway_.accept()) {
     newest_ = std::make_shared<Session>(arrival.gameId, std::move(arrival.socket));
     newest_->isMuted = isSilent_;
+    if (nextCut_) newest_->closeAfter(*std::exchange(nextCut_, std::nullopt));
     sessions_.push_back(newest_);
     ++connectionCount_;
   }

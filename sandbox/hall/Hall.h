@@ -1,6 +1,8 @@
 // The game server: it logs connections in and passes their requests to the lobby, the tables and the mini game.
 #pragma once
 
+#include <optional>
+
 #include "sandbox/hall/Lobby.h"
 #include "sandbox/hall/MiniGame.h"
 #include "sandbox/hall/Tables.h"
@@ -39,6 +41,8 @@ class Hall {
 
   // While silent, requests are read and dropped, and nothing is sent.
   void setSilent(bool isSilent);
+  // The next connection to arrive ends once it has been sent this many packets.
+  void cutNext(int afterPackets) { nextCut_ = afterPackets; }
   // Sees every request first, and drops it by answering false.
   std::function<bool(const Request&)> screen;
 
@@ -61,6 +65,7 @@ class Hall {
   std::shared_ptr<Session> newest_;
   int connectionCount_ = 0;
   bool isSilent_ = false;
+  std::optional<int> nextCut_;
   Tables tables_;
   Lobby lobby_;
   std::unique_ptr<MiniGame> miniGame_;

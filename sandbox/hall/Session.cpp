@@ -36,8 +36,9 @@ std::vector<Request> Session::receive() {
 }
 
 void Session::send(const Message& message) {
-  if (isMuted) return;
+  if (isMuted || !isOpen()) return;
   sendRaw(message.frame());
+  ++messagesSent_;
   if (messagesLeft_) closeAfter(*messagesLeft_ - 1);
 }
 

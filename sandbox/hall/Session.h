@@ -28,6 +28,8 @@ class Session {
 
   std::size_t bytesSent() const { return bytesSent_; }
   std::size_t bytesReceived() const { return bytesReceived_; }
+  // Those that closeAfter() counts: whole messages, not raw bytes.
+  int messagesSent() const { return messagesSent_; }
 
   const std::string gameId;
   // None until the login has succeeded.
@@ -43,6 +45,7 @@ class Session {
   std::string unread_;
   std::size_t bytesSent_ = 0;
   std::size_t bytesReceived_ = 0;
+  int messagesSent_ = 0;
   std::optional<int> messagesLeft_;
 };
 

@@ -88,6 +88,27 @@ TEST_F(Effects, AMoneyTipWaitsBeforeItJumpsAndAgainBeforeItFades) {
   run(0.1F);
 }
 
+TEST_F(Effects, ATipFromTheWindowsEdgeStaysWholeThroughItsJump) {
+  const Size window = winSize();
+  for (const Vec2 seat :
+       {Vec2{window.width / 2, window.height - 20}, Vec2{5, 300}, Vec2{window.width, window.height}}) {
+    CommonTip::showMoneyTip(-1'234'567, seat, 0);
+  }
+  CommonTip::showStringTip("Không đủ tiền đặt cửa này", {window.width - 5, window.height - 5});
+  // With a little slack for rounding.
+  const Rect inside{{-0.5F, -0.5F}, {window.width + 1, window.height + 1}};
+  const auto isWhole = [&](const Node& note) {
+    const Rect box = note.getWorldBox();
+    return inside.contains(box.origin) && inside.contains(box.origin + Vec2{box.size.width, box.size.height});
+  };
+  // Until every jump has ended.
+  for (int step = 0; step < 26; ++step) {
+    for (const auto& number : findAll<BonusNum>()) EXPECT_TRUE(isWhole(*number)) << "a number, at step " << step;
+    for (const auto& text : findAll<Label>()) EXPECT_TRUE(isWhole(*text)) << "the text, at step " << step;
+    run(0.05F);
+  }
+}
+
 TEST_F(Effects, ATextTipJumpsAndFades) {
   CommonTip::showStringTip("Ăn gà", {300, 300});
   run(0.65F);

@@ -25,7 +25,7 @@ BonusNum::BonusNum() {
 Ref<BonusNum> BonusNum::createBonusNum(Gold amount, MoneyDigits digits) {
   const bool isWin = amount > 0;
   std::string text = StringUtil::formatNumber(std::abs(clampGold(amount)));
-  if (amount != 0 || digits.zeroHasMinus) text.insert(text.begin(), isWin ? '+' : '-');
+  if (amount != 0) text.insert(text.begin(), isWin ? '+' : '-');
 
   auto number = make<BonusNum>();
   for (const char character : text) number->append(character, art::moneyGlyph(character, isWin), digits.overlap);

@@ -12,11 +12,10 @@ namespace cardhall {
 struct MoneyDigits {
   // How far each picture reaches over the one before.
   int overlap = 0;
-  bool zeroHasMinus = false;
 };
 
 // Ba Cay, Lieng, Mau Binh and Xoc Dia.
-inline constexpr MoneyDigits kTightMoneyDigits{.overlap = 5, .zeroHasMinus = true};
+inline constexpr MoneyDigits kTightMoneyDigits{.overlap = 5};
 
 struct CountDownDigits {
   // The pictures' names, up to the digit.
@@ -32,7 +31,7 @@ class BonusNum : public Layer {
  public:
   static constexpr int kHighestCount = 999;
 
-  // "+1.500" in the winning pictures; a loss, and 0, in the losing ones.
+  // "+1.500" in the winning pictures; a loss, and 0 (unsigned), in the losing ones.
   static Ref<BonusNum> createBonusNum(Gold amount, MoneyDigits digits = {});
   // Held within 0 and kHighestCount.
   static Ref<BonusNum> createCountDownNum(int number, CountDownDigits digits = {});

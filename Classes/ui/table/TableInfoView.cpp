@@ -15,7 +15,10 @@ constexpr auto kBack = "contentUI/contentTL/room/back_icon.png";
 
 constexpr int kButtonZ = 100;
 constexpr int kPressedOpacity = 150;
-constexpr int kLineOpacity = 75;
+// See-through, yet clear on the dark hall behind the bar; the shadow lifts it off the lighter patterns.
+constexpr int kLineOpacity = 200;
+constexpr Vec2 kLineShadow{1, -2};
+constexpr int kLineShadowOpacity = 160;
 constexpr Color kDimmed{160, 160, 160};
 
 }  // namespace
@@ -35,6 +38,7 @@ TableInfoView::TableInfoView(bool hasChat)
 Ref<Label> TableInfoView::addLine(std::string_view text, Vec2 anchorPoint, Vec2 position) {
   auto line = addAt(LabelUtil::createLabelUtil(text, 24), anchorPoint, position);
   line->setOpacity(kLineOpacity);
+  line->enableShadow(kLineShadow, color::kBlack, kLineShadowOpacity);
   return line;
 }
 

@@ -22,6 +22,10 @@ using testing::Contains;
 
 constexpr const char* kOkButton = TaiXiuPlayer::kOkButton;
 constexpr const char* kOtherNumber = TaiXiuPlayer::kOtherNumber;
+constexpr char kBoardPicture[] = "contentTaiXiu/bg_banchoi.png";
+constexpr char kPopupPicture[] = "contentTaiXiu/popUp.png";
+constexpr char kPadButtons[][32] = {"contentTaiXiu/bt_dongy.png", "contentTaiXiu/bt_huy.png",
+                                    "contentTaiXiu/bt_sokhac.png", "contentTaiXiu/bg_nhapsokhac.png"};
 
 class TaiXiuGame : public testing::Test, public AppDriver {
  protected:
@@ -35,6 +39,8 @@ class TaiXiuGame : public testing::Test, public AppDriver {
   Gold headerGold() const { return player.headerGold(); }
 
   // Each screen of the board, pictured under the name's prefix: the pad open over the board, the dice, the two popups.
+  // Whatever the window's shape, the board with its tabs lies within it, the pad opens within the board, and a popup
+  // stands alone, with the only cross on the screen.
   void showEachScreen(std::string_view prefix) {
     openBoard();
     waitForBets();
@@ -43,16 +49,41 @@ class TaiXiuGame : public testing::Test, public AppDriver {
     tapPicture(kOtherNumber);
     tapText("1");
     saveScreen(fmt::format("{}-pad", prefix));
+    const Rect boardBox = findPicture(kBoardPicture)->getWorldBox();
+    expectWithin(boardBox, {{}, winSize()}, "the board");
+    for (const char* button : kPadButtons) {
+      for (const auto& shown : findPictures(button)) expectWithin(shown->getWorldBox(), boardBox, button);
+    }
     tapPicture(kOkButton);
     waitForDice();
     run(3);
     saveScreen(fmt::format("{}-result", prefix));
+    for (const char* tab : {"contentTaiXiu/bt_lichsu.png", "contentTaiXiu/bt_huongdan.png"}) {
+      expectWithin(findPicture(tab)->getWorldBox(), {{}, winSize()}, tab);
+    }
     tapPicture("contentTaiXiu/bt_lichsu.png");
     ASSERT_TRUE(waitFor("the history", [this] { return find<TX_HistoryItem>() != nullptr; }));
+    expectAlone(prefix);
     saveScreen(fmt::format("{}-history", prefix));
     tapPicture("profile/icon_close.png");
+    ASSERT_TRUE(findPicture(kBoardPicture)) << "the board is back";
     tapPicture("contentTaiXiu/bt_huongdan.png");
+    expectAlone(prefix);
     saveScreen(fmt::format("{}-help", prefix));
+  }
+
+  static void expectWithin(const Rect& inner, const Rect& outer, std::string_view what) {
+    // A pixel's slack for rounding.
+    constexpr float kSlack = 1;
+    EXPECT_TRUE(inner.left() >= outer.left() - kSlack && inner.right() <= outer.right() + kSlack &&
+                inner.bottom() >= outer.bottom() - kSlack && inner.top() <= outer.top() + kSlack)
+        << what << " reaches out of its place";
+  }
+
+  void expectAlone(std::string_view prefix) const {
+    EXPECT_FALSE(findPicture(kBoardPicture)) << prefix;
+    EXPECT_EQ(findPictures("profile/icon_close.png").size(), 1U) << prefix;
+    expectWithin(findPicture(kPopupPicture)->getWorldBox(), {{}, winSize()}, "the popup");
   }
 
   // The results on the board's strip, which are Xoc Dia's tokens for the two sides.
@@ -185,6 +216,18 @@ TEST_F(TaiXiuWideGame, ShowsItsScreensOverTheLobby) {
   enterLobby(game_id::kTienLenDL);
   run(1);
   showEachScreen("taixiu-wide-lobby");
+}
+
+// Wider than the design, so lower than the board.
+struct TaiXiuUltraWideGame : TaiXiuGame {
+  TaiXiuUltraWideGame() : TaiXiuGame({2560, 1080}) {}
+};
+
+TEST_F(TaiXiuUltraWideGame, ShrinksItsScreensIntoTheWindowOverATable) {
+  enterLobby(game_id::kBaCay);
+  sitDown();
+  run(1);
+  showEachScreen("taixiu-ultrawide-table");
 }
 
 }  // namespace

@@ -39,8 +39,9 @@ TEST_F(TableWidgets, MoneyIsSpelledInWinningOrLosingPictures) {
   EXPECT_THAT(picturesOf(BonusNum::createBonusNum(1500)),
               ElementsAre("plus_+", "plus_1", "dot_+", "plus_5", "plus_0", "plus_0"));
   EXPECT_THAT(picturesOf(BonusNum::createBonusNum(-20)), ElementsAre("lose_-", "lose_2", "lose_0"));
+  // Nothing was won or lost, in every game's digits.
   EXPECT_THAT(picturesOf(BonusNum::createBonusNum(0)), ElementsAre("lose_0"));
-  EXPECT_THAT(picturesOf(BonusNum::createBonusNum(0, kTightMoneyDigits)), ElementsAre("lose_-", "lose_0"));
+  EXPECT_THAT(picturesOf(BonusNum::createBonusNum(0, kTightMoneyDigits)), ElementsAre("lose_0"));
   EXPECT_EQ(BonusNum::createBonusNum(-9'876'543'210)->getString(), "-9.876.543.210");
   EXPECT_EQ(BonusNum::createBonusNum(std::numeric_limits<Gold>::min())->getString(), "-10.000.000.000.000.000");
   EXPECT_EQ(BonusNum::createBonusNum(-20)->getWidth() - BonusNum::createBonusNum(-20, kTightMoneyDigits)->getWidth(),

@@ -33,7 +33,10 @@ constexpr int kRevealTag = 5678;
 constexpr int kShortestShownBet = 5;
 constexpr int kPulses = 99999;
 
-constexpr float kFirstY = 300;
+// The button first stands at the left edge, about a quarter of the way up: between a table's left seat and the buttons
+// at its foot, with room for the countdown that hangs from it, and below the price list of the top-up and exchange
+// panels.
+constexpr float kFirstHeightShare = 0.27F;
 // A touch that moves less is a tap.
 constexpr float kTapTravel = 50;
 constexpr float kSnapSeconds = 0.2F;
@@ -132,7 +135,7 @@ MiniGameButton::MiniGameButton() : badge_(TaiXiuButton::create()) {
   setAnchorPoint(anchor::kCenter);
   setTouchPriority(priority::kMiniGameButton);
   setTouchEnabled(true);
-  setPosition({getWidth() / 2, kFirstY});
+  setPosition({getWidth() / 2, std::round(winSize().height * kFirstHeightShare)});
 }
 
 void MiniGameButton::addToParent(Node& screen) {

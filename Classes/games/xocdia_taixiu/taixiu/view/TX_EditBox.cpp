@@ -176,12 +176,12 @@ void TX_EditBox::show() {
   amountLabel_->setString("");
   placeholder_->setVisible(false);
 
-  const float width = winSize().width;
-  keyboard_->setPosition(convertToNodeSpace({}));
-  const Vec2 ok{width / 2, okButton_->getHeight() / 2 + kOkMargin};
-  okButton_->setPosition(convertToNodeSpace(ok));
-  cancelButton_->setPosition(convertToNodeSpace({ok.x + okButton_->getWidth() / 2 + kButtonGap, ok.y}));
-  quickButton_->setPosition(convertToNodeSpace({ok.x - okButton_->getWidth() / 2 - kButtonGap, ok.y}));
+  const Vec2 origin = convertToNodeSpace(padOrigin_ ? getParent()->convertToWorldSpace(*padOrigin_) : Vec2{});
+  keyboard_->setPosition(origin);
+  const Vec2 ok = origin + Vec2{winSize().width / 2, okButton_->getHeight() / 2 + kOkMargin};
+  okButton_->setPosition(ok);
+  cancelButton_->setPosition({ok.x + okButton_->getWidth() / 2 + kButtonGap, ok.y});
+  quickButton_->setPosition({ok.x - okButton_->getWidth() / 2 - kButtonGap, ok.y});
   numberButton_->setPosition(quickButton_->getPosition());
 
   for (Node* shown :

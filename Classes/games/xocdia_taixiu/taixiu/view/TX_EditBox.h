@@ -1,8 +1,9 @@
-// A side's bet field on the Tai Xiu board. Tapped while bets are open, it opens an entry pad at the foot of the screen:
+// A side's bet field on the Tai Xiu board. Tapped while bets are open, it opens an entry pad at the foot of the board:
 // eight quick chips or a number pad, with OK, cancel and a button that swaps the two.
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "com/security/network/Gold.h"
 #include "engine/render/Sprite.h"
@@ -59,6 +60,9 @@ class TX_EditBox : public Node {
   Gold getAmount() const { return amount_; }
   bool isOpen() const { return keyboard_->isVisible(); }
 
+  // Where the pad's foot lies, in the parent's space; the screen's origin until it is set. The pad and its buttons
+  // keep the parent's scale.
+  void setPadOrigin(Vec2 inParent) { padOrigin_ = inParent; }
   // Opens the pad, while bets are open.
   void show();
   void hide();
@@ -80,6 +84,7 @@ class TX_EditBox : public Node {
   Ref<Button> okButton_;
   Ref<Button> cancelButton_;
   Gold amount_ = 0;
+  std::optional<Vec2> padOrigin_;
   TX_EditBoxDelegate& delegate_;
 };
 

@@ -42,6 +42,8 @@ std::string result(int value) { return fmt::format("contentUI/contentXocDia/r{}.
 
 constexpr int kDimming = 180;
 constexpr float kTopMargin = 80;
+// Below the board's foot on a screen 720 high, where the entry pad has its own foot.
+constexpr float kFootMargin = 10;
 constexpr float kLabelSize = 22;
 constexpr float kNumberSize = 30;
 constexpr Color kTotalColor{255, 255, 0};
@@ -86,6 +88,9 @@ TX_GameView::TX_GameView()
   blockTouches(priority::kMiniGameBoard);
   const Size window = winSize();
   board_ = addAt(Sprite::create(art::kBoard), anchor::kTop, {window.width / 2, window.height - kTopMargin});
+  // A window lower than the board shrinks it, foot and tabs included, into the room below the top margin.
+  const float room = window.height - kTopMargin - kFootMargin;
+  if (board_->getHeight() > room) board_->setScale(room / board_->getHeight());
   rollLabel_ =
       board_->addAt(LabelUtil::createLabelUtil("", kLabelSize), {board_->getWidth() / 2, board_->getHeight() - 22});
   buildPlayers();
@@ -126,6 +131,9 @@ Ref<TX_EditBox> TX_GameView::buildBetBox(Vec2 at, std::string_view placeholder, 
   auto box = board_->addAt(TX_EditBox::create(*this), anchor::kCenter, at, kBoxZ);
   box->setTouchPriority(priority::kMiniGameBoard - 1);
   box->setPlaceholder(ConfigLoader::CFS(placeholder));
+  // The pad opens over the board's foot whatever the window's height, as it does at the screen's foot on a 720 high
+  // one.
+  box->setPadOrigin({board_->getWidth() / 2 - winSize().width / 2, -kFootMargin});
   const auto caption = Sprite::create(art::kTotal);
   box->addAt(caption, {caption->getWidth() / 2 + 20, box->getHeight() + caption->getHeight() / 2});
   const auto makeNumber = [](Color color) {
@@ -373,14 +381,23 @@ void TX_GameView::editBoxEditingDidEnd(TX_EditBox& box) {
 
 void TX_GameView::onClose() { removeFromParent(); }
 
-void TX_GameView::onGuide() { addChild(TX_HelpPopup::create(kPopupPriority)); }
+// The popup takes the board's place until it goes.
+void TX_GameView::onGuide() {
+  const auto help = addChild(TX_HelpPopup::create(kPopupPriority));
+  help->setOnGone(guarded(this, &TX_GameView::onPopupGone));
+  board_->setVisible(false);
+}
 
 void TX_GameView::onHistory() {
   if (!history_) {
     history_ = addChild(TX_HistoryPopup::create(kPopupPriority));
+    history_->setOnGone(guarded(this, &TX_GameView::onPopupGone));
   }
   history_->setVisible(true);
+  board_->setVisible(false);
 }
+
+void TX_GameView::onPopupGone() { board_->setVisible(true); }
 
 void TX_GameView::reloadHistory() {
   if (history_) history_->setData(TaiXiuVO::history);

@@ -62,6 +62,7 @@ class TX_GameView : public BaseMiniGameView, public TX_EditBoxDelegate {
   void onClose();
   void onHistory();
   void onGuide();
+  void onPopupGone();
 
   Ref<TX_HistoryPopup> history_;
   Ref<Label> rollLabel_;

@@ -34,6 +34,7 @@ constexpr float kRulesHeight = 410;
 constexpr Vec2 kRulesAt{55, 34};
 constexpr float kRulesMargin = 80;
 constexpr Vec2 kCloseAnchor{0.62F, 0.62F};
+constexpr float kWindowMargin = 10;
 
 constexpr float kTextSize = 25;
 constexpr float kTimeSize = 20;
@@ -47,6 +48,9 @@ constexpr int kLowestTai = 11;
 Ref<Node> buildFrame(Popup& popup, Ref<Node> panel, std::string_view titleKey, Callback onClose) {
   const float pw = panel->getWidth();
   const float ph = panel->getHeight();
+  // A window lower than the panel shrinks it to fit.
+  const float room = winSize().height - 2 * kWindowMargin;
+  if (ph > room) panel->setScale(room / ph);
   panel->addAt(LabelUtil::createLabelUtil(ConfigLoader::CFS(titleKey), kTitleSize), anchor::kTop, {pw / 2, ph - 10});
   addMenu(*panel, popup.getTouchPriority() - 1)
       ->addAt(ButtonUtil::createButtonWithImage(art::kClose, std::move(onClose)), kCloseAnchor, {pw - 5, ph - 15});
@@ -96,7 +100,7 @@ void TX_HistoryItem::setData(const st_TX_ResultDetail& row) {
 }
 
 TX_HistoryPopup::TX_HistoryPopup(int touchPriority)
-    : Popup(
+    : TX_BoardPopup(
           {.touchPriority = touchPriority, .dimming = kDimming, .outsideTouch = OutsideTouch::ClosesSilentlyOnPress}) {
   const auto panel = setPanel(Sprite::create(art::kPanel));
   buildFrame(*this, panel, "t_m70", guarded(this, &TX_HistoryPopup::close));
@@ -119,6 +123,12 @@ void TX_HistoryPopup::setVisible(bool isVisible) {
 void TX_HistoryPopup::close() {
   SoundManager::playCloseWindow();
   Node::setVisible(false);
+  notifyGone();
+}
+
+void TX_HistoryPopup::onTouchOutside() {
+  Node::setVisible(false);
+  notifyGone();
 }
 
 void TX_HistoryPopup::setData(std::vector<st_TX_ResultDetail> rows) {
@@ -136,7 +146,7 @@ Ref<TableViewCell> TX_HistoryPopup::tableCellAtIndex(TableView& table, int index
 }
 
 TX_HelpPopup::TX_HelpPopup(int touchPriority)
-    : Popup(
+    : TX_BoardPopup(
           {.touchPriority = touchPriority, .dimming = kDimming, .outsideTouch = OutsideTouch::ClosesSilentlyOnPress}) {
   const auto panel = setPanel(Sprite::create(art::kPanel));
   buildFrame(*this, panel, "t_m69", guarded(this, &TX_HelpPopup::close));
@@ -147,6 +157,17 @@ TX_HelpPopup::TX_HelpPopup(int touchPriority)
   const auto rules = scroll_->getContainer()->addAt(Sprite::create(art::kRules), anchor::kBottomLeft, {});
   scroll_->setContainerSize(rules->getContentSize());
   scroll_->setContentOffset({0, kRulesHeight - rules->getHeight()});
+}
+
+// Told before it leaves, while it still has its parent.
+void TX_HelpPopup::close() {
+  notifyGone();
+  TX_BoardPopup::close();
+}
+
+void TX_HelpPopup::onTouchOutside() {
+  notifyGone();
+  TX_BoardPopup::onTouchOutside();
 }
 
 }  // namespace cardhall

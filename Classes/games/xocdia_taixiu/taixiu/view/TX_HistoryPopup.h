@@ -30,8 +30,25 @@ class TX_HistoryItem : public TableViewCell {
   Ref<Label> result_;
 };
 
+// The board stands aside while one of its popups is open, so that the two panels and their crosses never show at once.
+class TX_BoardPopup : public Popup {
+ public:
+  using Popup::Popup;
+
+  // Called each time the popup goes, by its cross or by a touch outside it.
+  void setOnGone(Callback onGone) { onGone_ = std::move(onGone); }
+
+ protected:
+  void notifyGone() const {
+    if (onGone_) onGone_();
+  }
+
+ private:
+  Callback onGone_;
+};
+
 // Made once by the board, then shown and hidden; each showing asks the server for the list again.
-class TX_HistoryPopup : public Popup, public TableViewDataSource, public TableViewDelegate {
+class TX_HistoryPopup : public TX_BoardPopup, public TableViewDataSource, public TableViewDelegate {
  public:
   static Ref<TX_HistoryPopup> create(int touchPriority) { return make<TX_HistoryPopup>(touchPriority); }
   explicit TX_HistoryPopup(int touchPriority);
@@ -46,7 +63,7 @@ class TX_HistoryPopup : public Popup, public TableViewDataSource, public TableVi
   void tableCellTouched(TableView&, TableViewCell&) override {}
 
  protected:
-  void onTouchOutside() override { Node::setVisible(false); }
+  void onTouchOutside() override;
 
  private:
   Ref<TableView> table_;
@@ -54,12 +71,16 @@ class TX_HistoryPopup : public Popup, public TableViewDataSource, public TableVi
 };
 
 // A new one for every look at the rules.
-class TX_HelpPopup : public Popup {
+class TX_HelpPopup : public TX_BoardPopup {
  public:
   static Ref<TX_HelpPopup> create(int touchPriority) { return make<TX_HelpPopup>(touchPriority); }
   explicit TX_HelpPopup(int touchPriority);
 
   const Ref<ScrollView>& getScrollView() const { return scroll_; }
+  void close() override;
+
+ protected:
+  void onTouchOutside() override;
 
  private:
   Ref<ScrollView> scroll_;
