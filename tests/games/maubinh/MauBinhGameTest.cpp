@@ -5,6 +5,7 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/games/MauBinhArranger.h"
 #include "tests/games/maubinh/MauBinhScript.h"
+#include "tests/players/Ledger.h"
 #include "tests/players/MauBinhPlayer.h"
 
 namespace cardhall::test::maubinh {
@@ -35,7 +36,7 @@ class MauBinhGame : public ::testing::Test, public AppDriver {
   bool shows(std::string_view picture, float limit = 40) {
     return runUntil([&] { return findPicture(picture) != nullptr; }, limit);
   }
-  void expectLedger() { EXPECT_EQ(MauBinhPlayer::goldOnScreen(), room().ledger()); }
+  void expectLedger() { EXPECT_EQ(getShownGold(), room().ledger()); }
 
   void cutAndComeBack() {
     sandbox().cut();
