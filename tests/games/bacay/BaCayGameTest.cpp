@@ -8,6 +8,7 @@
 #include "sandbox/room/Room.h"
 #include "tests/players/BaCayPlayer.h"
 #include "tests/players/Ledger.h"
+#include "tests/players/SandboxGame.h"
 
 namespace cardhall::test {
 namespace {
@@ -19,25 +20,14 @@ constexpr Gold kBet = sandbox::Tables::kBets[0];
 constexpr int kTopCard = 3;
 constexpr char kResultTitle[] = "text_ketqua.png";
 
-class BaCayGame : public ::testing::Test, public AppDriver {
+class BaCayGame : public SandboxGame {
  protected:
-  explicit BaCayGame(Size window = kDefaultWindow) : AppDriver({.window = window}) {}
+  explicit BaCayGame(Size window = kDefaultWindow) : SandboxGame(game_id::kBaCay, window) {}
 
-  void sit(sandbox::TablePlan plan = {}) {
-    enterLobby(game_id::kBaCay);
-    sandbox().planNextTable(std::move(plan));
-    sitDown();
-  }
-
-  sandbox::Room& room() { return *sandbox().room(UserVO::userId); }
   sandbox::BaCayReferee& referee() { return dynamic_cast<sandbox::BaCayReferee&>(room().referee()); }
   bool reaches(Phase phase, float limit = 40) {
     return runUntil([&] { return referee().phase() == phase; }, limit);
   }
-  bool shows(std::string_view picture, float limit = 40) {
-    return runUntil([&] { return findPicture(picture) != nullptr; }, limit);
-  }
-  void expectLedger() { EXPECT_EQ(getShownGold(), room().ledger()); }
 
   void cutAndComeBack() {
     sandbox().cut();

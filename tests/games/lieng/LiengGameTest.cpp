@@ -8,6 +8,7 @@
 #include "tests/games/lieng/LiengScript.h"
 #include "tests/players/Ledger.h"
 #include "tests/players/LiengPlayer.h"
+#include "tests/players/SandboxGame.h"
 
 namespace cardhall::test::lieng {
 namespace {
@@ -20,21 +21,12 @@ const std::vector<int> kAces{Card::of(0, 2).id(), Card::of(0, 3).id(), Card::of(
 
 using Move = LiengPlayer::Move;
 
-class LiengGame : public ::testing::Test, public AppDriver {
+class LiengGame : public SandboxGame {
  protected:
-  explicit LiengGame(Size window = kDefaultWindow) : AppDriver({.window = window}) {}
+  explicit LiengGame(Size window = kDefaultWindow) : SandboxGame(game_id::kLieng, window) {}
 
-  void sit(sandbox::TablePlan plan = {}) {
-    enterLobby(game_id::kLieng);
-    sandbox().planNextTable(std::move(plan));
-    sitDown();
-  }
-
-  sandbox::Room& room() { return *findRoom(*this); }
   static LiengGameView& table() { return LiengPlayer::table(); }
   static Ref<LiengDeck> ownSeat() { return LiengPlayer::ownSeat(); }
-
-  void expectLedger() { EXPECT_EQ(getShownGold(), room().ledger()); }
 
   void playForPictures(const std::string& suffix) {
     sit({.bots = 2, .deal = kAces});
