@@ -432,11 +432,12 @@ class Monkey : public AppDriver {
     const auto server = sandbox().traffic();
     const auto client = transport.getStatistics();
     return fmt::format(
-        "  at the {}; {} to {} ({} B out, {} B in, {} frames queued; the server's line {}: {} B out, {} B in){}{}; {}",
+        "  at the {}; {} to {} ({} B out, {} B in, {} frames queued; the server's line {}: {} B out, {} B in); {} web "
+        "answers held{}{}; {}",
         screen, transport.isConnecting() ? "connected" : "not connected", transport.gameName, client.bytesSent,
         client.bytesReceived, client.queuedFrames, server.connections, server.bytesSent, server.bytesReceived,
-        isBusy() ? "; busy" : "", find<DialogUtil>() ? fmt::format("; dialog \"{}\"", dialogText()) : "",
-        shownOverlays());
+        heldHttpAnswers(), isBusy() ? "; busy" : "",
+        find<DialogUtil>() ? fmt::format("; dialog \"{}\"", dialogText()) : "", shownOverlays());
   }
 
   std::string history() const {
