@@ -19,7 +19,7 @@ namespace {
 using sandbox::Sandbox;
 
 // Within the client's own time limits: the configuration has none, a login waits five seconds, and a game server's
-// handshake as long for each answer.
+// handshake, of three answers, five seconds in all.
 constexpr float kConfigDelay = 4;
 constexpr float kLoginDelay = 3;
 constexpr float kGameServerDelay = 1;
