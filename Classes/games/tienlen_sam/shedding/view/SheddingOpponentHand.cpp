@@ -24,6 +24,8 @@ constexpr float kRevealSeconds = 0.25F;
 // corner indices free, and between the columns revealed at the sides.
 constexpr float kTopRevealDrop = 75;
 constexpr float kSideRevealRoom = 260;
+constexpr float kSideRevealStep = 31;
+constexpr float kSideRevealRun = 336;
 
 }  // namespace
 
@@ -113,8 +115,13 @@ void SheddingOpponentHand::spreadOut() {
 
 Vec2 SheddingOpponentHand::getRevealSlot(int index) const {
   const Vec2 slot = getLocByIndex(index);
-  if (isAtSide())
-    return slot + Vec2{position_ == shedding_position::kLeft ? 110.F : -120.F, 13.F * getCardCount() + 39};
+  if (isAtSide()) {
+    // A whole hand stands closer together, so that it ends above the player's own seat and cards.
+    const auto count = static_cast<float>(getCardCount());
+    const float step = count > 1 ? std::min(kSideRevealStep, kSideRevealRun / (count - 1)) : 0;
+    return {slot.x + (position_ == shedding_position::kLeft ? 110.F : -120.F),
+            -getHeight() / 2 - step * static_cast<float>(index) + 13 * count + 39};
+  }
   if (position_ != shedding_position::kTop) return slot;
   if (variant_.isSam()) return slot + Vec2{-2, 0};
 
