@@ -177,6 +177,12 @@ std::vector<Sandbox::WebRequest> Sandbox::webRequests(std::string_view method) c
   return found;
 }
 
+void Sandbox::forgetRecords() {
+  const std::lock_guard lock(servers_->mutex);
+  servers_->packets.clear();
+  servers_->webRequests.clear();
+}
+
 void Sandbox::setWebFault(const std::string& method, WebFault fault) {
   const std::lock_guard lock(servers_->mutex);
   servers_->webFaults[method] = fault;

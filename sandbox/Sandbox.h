@@ -85,6 +85,8 @@ class Sandbox {
   };
   // Oldest first; with a method, only those.
   std::vector<WebRequest> webRequests(std::string_view method = {}) const;
+  // Of both kinds, so that the records of a long run stay small.
+  void forgetRecords();
 
   // Faults of the web hosts. A request that meets one has no effect.
 

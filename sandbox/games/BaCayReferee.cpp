@@ -457,8 +457,11 @@ Message BaCayReferee::watcherView(int seat) const {
 }
 
 void BaCayReferee::onTableShown(int seat) {
+  // A running game's own cap, for one who comes back to it.
+  const bool isDealt = phase_ == Phase::Betting || phase_ == Phase::Peeking || phase_ == Phase::Result;
+  const Gold cap = isDealt ? cap_ : kLargestInBets * room_.bet();
   Message message = Message(Command::Settings).int32(kLargestInBets * room_.bet()).int32(room_.bet());
-  message.int32(kLargestInBets * room_.bet()).int32(potStake());
+  message.int32(cap).int32(potStake());
   message.byte(dealer_ == Room::kNoSeat ? kNobody : dealer_).byte(room_.game().feePercent).byte(kCapDivisor).byte(0);
   room_.send(seat, message.list<Count::Byte>(kSideBetLevelsInBets,
                                              [this](Message& out, int bets) { out.int64(bets * room_.bet()); }));

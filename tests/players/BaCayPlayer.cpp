@@ -27,7 +27,10 @@ bool BaCayPlayer::waitToBet(float limit) {
   return driver_.runUntil(
       [&] {
         if (!SocketListenerBaCay::gameView() || !table().getController().isPlaying()) return false;
-        return isDealer() ? driver_.findPicture(kPotButton) != nullptr : driver_.findPicture(kConfirmButton) != nullptr;
+        if (isDealer()) return driver_.findPicture(kPotButton) != nullptr;
+        // A table rebuilt after a lost connection shows the ruler a moment before the room's settings fill it.
+        const auto slider = driver_.find<SteppedSlider>();
+        return driver_.findPicture(kConfirmButton) && slider && slider->getAmount();
       },
       limit);
 }

@@ -1,5 +1,7 @@
 #include "tests/players/Ledger.h"
 
+#include <fmt/core.h>
+
 #include "core/model/UserVO.h"
 #include "games/table/GameView.h"
 #include "games/table/TableSlot.h"
@@ -21,6 +23,29 @@ std::map<int, Gold> getShownGold() {
 bool isGoldAsInLedger(AppDriver& app) {
   const sandbox::Room* room = findRoom(app);
   return room && getShownGold() == room->ledger();
+}
+
+std::string describeGoldDifference(AppDriver& app) {
+  const sandbox::Room* room = findRoom(app);
+  if (!room) return "The sandbox has the player at no table.";
+  const std::map<int, Gold> shown = getShownGold();
+  const std::map<int, Gold> ledger = room->ledger();
+  std::string differences;
+  const auto note = [&](int userId) {
+    const auto onScreen = shown.find(userId);
+    const auto inLedger = ledger.find(userId);
+    const auto value = [](const auto& found, const auto& map) {
+      return found == map.end() ? std::string("none") : std::to_string(found->second);
+    };
+    if (value(onScreen, shown) == value(inLedger, ledger)) return;
+    differences += fmt::format("user {}: {} on screen, {} in the ledger; ", userId, value(onScreen, shown),
+                               value(inLedger, ledger));
+  };
+  for (const auto& [userId, gold] : shown) note(userId);
+  for (const auto& [userId, gold] : ledger) {
+    if (!shown.contains(userId)) note(userId);
+  }
+  return differences;
 }
 
 }  // namespace cardhall::test

@@ -18,5 +18,7 @@ sandbox::Room* findRoom(AppDriver& app);
 std::map<int, Gold> getShownGold();
 // Ask while a result is on show: before the next game a server may send every seat's gold afresh.
 bool isGoldAsInLedger(AppDriver& app);
+// For a failure's message: each user id whose gold on screen is not the ledger's, with both.
+std::string describeGoldDifference(AppDriver& app);
 
 }  // namespace cardhall::test

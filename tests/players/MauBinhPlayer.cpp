@@ -21,13 +21,6 @@ bool MauBinhPlayer::playOneGame(AppDriver& app) {
   return app.runUntil([&] { return !app.isAtTable() || !table().getController().isPlaying(); }, kLongestGame);
 }
 
-std::map<int, Gold> MauBinhPlayer::goldOnScreen() {
-  std::map<int, Gold> gold;
-  for (const auto& seat : table().getSeats())
-    gold[seat->getProfile().getPlayer().userId] = seat->getProfile().getChip();
-  return gold;
-}
-
 BinhGameView& MauBinhPlayer::table() { return *SocketListenerMB::gameView(); }
 
 std::vector<Card> MauBinhPlayer::cardsOnScreen(int chair) {

@@ -16,8 +16,6 @@ class MauBinhPlayer {
 
   // From any moment at a table, to the end of the next game in which the player has cards to arrange.
   static bool playOneGame(AppDriver& app);
-  // The gold on every seat, by user id, to compare with the room's ledger.
-  static std::map<int, Gold> goldOnScreen();
 
   // A table must be open for all that follows.
   static BinhGameView& table();

@@ -72,4 +72,27 @@ bool XocDiaPlayer::playOneGame(AppDriver& app) {
   return player.waitForEnd();
 }
 
+bool XocDiaPlayer::dealOneGame(AppDriver& app) {
+  XocDiaPlayer player(app);
+  // Who deals is known once the game has begun.
+  const bool hasBegun = app.runUntil(
+      [&] { return SocketListenerXocDia::gameView() && (controller().isHost() || app.find<XocDiaBetView>()); }, 60);
+  if (!hasBegun) return false;
+  if (!controller().isHost()) {
+    if (app.findPicture(kRegisterButton)) app.tapPicture(kRegisterButton);
+    return player.waitForEnd();
+  }
+  if (!player.waitToSell()) return false;
+  for (const XocDiaDoor door :
+       {XocDiaDoor::FourRed, XocDiaDoor::FourBlack, XocDiaDoor::ThreeRed, XocDiaDoor::ThreeBlack}) {
+    const XocDiaSlotItem& item = player.door(door);
+    if (item.getTotal() == 0 || !item.isSellable()) continue;
+    player.sell(door);
+    app.run(kLandingSeconds);
+    break;
+  }
+  if (app.findPicture(kCoverAllButton)) app.tapPicture(kCoverAllButton);
+  return player.waitForEnd();
+}
+
 }  // namespace cardhall::test

@@ -42,6 +42,9 @@ class XocDiaPlayer {
   void sell(XocDiaDoor door);
   // Bets a little on even and on odd, to the end of the game.
   static bool playOneGame(AppDriver& app);
+  // Asks for the dealer's place and, once it is the player's, deals: sells the first small door that has bets, and
+  // covers the rest. To the end of the game.
+  static bool dealOneGame(AppDriver& app);
 
  private:
   Driver& driver_;

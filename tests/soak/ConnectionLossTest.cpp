@@ -23,7 +23,6 @@
 #include "games/xocdia_taixiu/taixiu/MiniGameButton.h"
 #include "games/xocdia_taixiu/taixiu/view/TX_GameView.h"
 #include "lobby/login/LoginView.h"
-#include "lobby/profile/RoomProfile.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/games/TaiXiu.h"
 #include "sandbox/room/Room.h"
@@ -31,9 +30,9 @@
 #include "tests/players/Ledger.h"
 #include "tests/players/MauBinhPlayer.h"
 #include "tests/players/SheddingPlayer.h"
+#include "tests/players/TaiXiuPlayer.h"
 #include "tests/players/XocDiaPlayer.h"
 #include "tests/support/Environment.h"
-#include "ui/widgets/NumberLabelUtil.h"
 
 namespace cardhall::test {
 namespace {
@@ -99,28 +98,12 @@ bool playLieng(AppDriver& app) {
 // The Tai Xiu board over the picker, on its own connection.
 namespace board {
 
-constexpr char kOkButton[] = "contentTaiXiu/bt_dongy.png";
-constexpr char kSumPlate[] = "contentTaiXiu/bg_diem.png";
 constexpr Gold kBet = 5'000;
-// Long enough to open the pad and bet before the server closes its bets.
-constexpr int kSecondsToBet = 12;
 
-Ref<TX_GameView> find(AppDriver& app) { return app.find<TX_GameView>(); }
-sandbox::TaiXiu& game(AppDriver& app) { return static_cast<sandbox::TaiXiu&>(*app.sandbox().miniGame()); }
-
-bool open(AppDriver& app) {
-  app.tap(MiniGameButton::getInstace());
-  return app.runUntil([&] { return find(app) && !find(app)->isLoading(); });
-}
-
-Gold headerGold(AppDriver& app) {
-  for (const auto& header : app.findAll<RoomProfile>()) {
-    for (const auto& child : header->getChildren()) {
-      if (const auto gold = std::dynamic_pointer_cast<NumberLabelUtil>(child)) return gold->getNumber();
-    }
-  }
-  return -1;
-}
+Ref<TX_GameView> find(AppDriver& app) { return TaiXiuPlayer(app).board(); }
+sandbox::TaiXiu& game(AppDriver& app) { return TaiXiuPlayer(app).game(); }
+bool open(AppDriver& app) { return TaiXiuPlayer(app).openBoard(); }
+Gold headerGold(AppDriver& app) { return TaiXiuPlayer(app).headerGold(); }
 
 // On the player's seat over a table, else in the header.
 Gold shownGold(AppDriver& app) {
@@ -143,7 +126,7 @@ bool waitOnBoard(AppDriver& app, const std::function<bool()>& isDone, float limi
 bool playRoll(AppDriver& app) {
   const auto canBet = [&] {
     return TaiXiuVO::turnType == TaiXiuPhase::Betting && game(app).phase() == sandbox::TaiXiu::Phase::Betting &&
-           game(app).secondsLeft() >= kSecondsToBet;
+           game(app).secondsLeft() >= TaiXiuPlayer::kSecondsToBet;
   };
   if (!waitOnBoard(app, canBet, 60)) return false;
   app.run(0.5F);
@@ -151,13 +134,13 @@ bool playRoll(AppDriver& app) {
   if (!find(app)) return false;
   app.tap(find(app)->betBox(TaiXiuSide::Tai));
   app.tapText("5K");
-  app.tapPicture(kOkButton);
+  app.tapPicture(TaiXiuPlayer::kOkButton);
   return waitOnBoard(
              app, [&] { return app.sandbox().gold(UserVO::userId) == before - kBet; }, 5) &&
          waitOnBoard(
              app, [] { return TaiXiuVO::turnType == TaiXiuPhase::Result; }, 40) &&
          waitOnBoard(
-             app, [&] { return app.findPicture(kSumPlate) && isGoldAsInBooks(app); }, 30);
+             app, [&] { return app.findPicture(TaiXiuPlayer::kSumPlate) && isGoldAsInBooks(app); }, 30);
 }
 
 }  // namespace board

@@ -117,6 +117,11 @@ bool Driver::hasLogged(std::string_view part) const {
   return std::any_of(lines.begin(), lines.end(), [part](const auto& line) { return line.find(part) != line.npos; });
 }
 
+void Driver::forgetLog() {
+  const std::scoped_lock lock(state_->logMutex);
+  state_->logLines.clear();
+}
+
 void Driver::allowErrors() { state_->allowsErrors = true; }
 
 Image Driver::drawScreen() {

@@ -94,6 +94,8 @@ class Driver : public Object {
   // Of every level, from the start.
   std::vector<std::string> logLines() const;
   bool hasLogged(std::string_view part) const;
+  // For a long run, whose lines would pile up.
+  void forgetLog();
   // For a test of a broken asset: errors no longer fail it.
   void allowErrors();
 

@@ -7,6 +7,8 @@
 #include "sandbox/games/BaCayReferee.h"
 #include "sandbox/room/Room.h"
 #include "tests/players/BaCayPlayer.h"
+#include "tests/players/Ledger.h"
+#include "tests/players/SandboxGame.h"
 #include "ui/table/CountDownEffect.h"
 
 namespace cardhall::test {
@@ -19,31 +21,13 @@ constexpr Gold kBet = sandbox::Tables::kBets[0];
 constexpr int kTopCard = 3;
 constexpr char kResultTitle[] = "text_ketqua.png";
 
-class BaCayGame : public ::testing::Test, public AppDriver {
+class BaCayGame : public SandboxGame {
  protected:
-  explicit BaCayGame(Size window = kDefaultWindow) : AppDriver({.window = window}) {}
+  explicit BaCayGame(Size window = kDefaultWindow) : SandboxGame(game_id::kBaCay, window) {}
 
-  void sit(sandbox::TablePlan plan = {}) {
-    enterLobby(game_id::kBaCay);
-    sandbox().planNextTable(std::move(plan));
-    sitDown();
-  }
-
-  sandbox::Room& room() { return *sandbox().room(UserVO::userId); }
   sandbox::BaCayReferee& referee() { return dynamic_cast<sandbox::BaCayReferee&>(room().referee()); }
   bool reaches(Phase phase, float limit = 40) {
     return runUntil([&] { return referee().phase() == phase; }, limit);
-  }
-  bool shows(std::string_view picture, float limit = 40) {
-    return runUntil([&] { return findPicture(picture) != nullptr; }, limit);
-  }
-  void expectLedger() { EXPECT_EQ(getShownGold(), room().ledger()); }
-  static std::map<int, Gold> getShownGold() {
-    std::map<int, Gold> gold;
-    for (const auto& seat : BaCayPlayer::table().getSeats()) {
-      gold[seat->getProfile().getPlayer().userId] = seat->getProfile().getChip();
-    }
-    return gold;
   }
 
   void cutAndComeBack() {
@@ -242,6 +226,29 @@ TEST_F(BaCayGame, TheTableIsRebuiltAfterACutInEveryPhase) {
   expectLedger();
   ASSERT_TRUE(BaCayPlayer::playOneGame(*this));
   expectLedger();
+}
+
+// A dealer short of gold lowers the game's cap below the room's largest bet, and a player who comes back to the game
+// must not be offered more than it.
+TEST_F(BaCayGame, AComebackDuringTheBetsKeepsTheCapOfTheGame) {
+  sit({.seat = 1});
+  ASSERT_TRUE(reaches(Phase::Contest));
+  const int dealer = referee().dealer();
+  constexpr Gold kDealersGold = 100'000;
+  room().addGold(dealer, kDealersGold - room().gold(dealer));
+  ASSERT_TRUE(player.waitToBet());
+  ASSERT_FALSE(BaCayPlayer::isDealer());
+  const Gold cap = BaCayPlayer::table().getController().getBetLimits().cap;
+  ASSERT_LT(cap, 20 * kBet);
+
+  cutAndComeBack();
+  ASSERT_TRUE(player.waitToBet(2));
+  EXPECT_EQ(BaCayPlayer::table().getController().getBetLimits().cap, cap);
+  // The ruler's top.
+  player.bet(19);
+  EXPECT_EQ(sandbox().payloads(static_cast<int>(BaCayCommand::Bet)).back(), group(Long(cap)).bytes);
+  EXPECT_EQ(dialogText(), "");
+  ASSERT_TRUE(runUntil([&] { return room().gain(room().seatOf(UserVO::userId)) == -cap; }, 2));
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/games/MauBinhArranger.h"
 #include "tests/games/maubinh/MauBinhScript.h"
+#include "tests/players/Ledger.h"
 #include "tests/players/MauBinhPlayer.h"
+#include "tests/players/SandboxGame.h"
 
 namespace cardhall::test::maubinh {
 namespace {
@@ -21,21 +23,9 @@ std::vector<int> dealOf(std::initializer_list<const char*> hands) {
   return ids;
 }
 
-class MauBinhGame : public ::testing::Test, public AppDriver {
+class MauBinhGame : public SandboxGame {
  protected:
-  explicit MauBinhGame(Size window = kDefaultWindow) : AppDriver({.window = window}) {}
-
-  void sit(sandbox::TablePlan plan = {}) {
-    enterLobby(game_id::kMauBinh);
-    sandbox().planNextTable(std::move(plan));
-    sitDown();
-  }
-
-  sandbox::Room& room() { return *sandbox().room(UserVO::userId); }
-  bool shows(std::string_view picture, float limit = 40) {
-    return runUntil([&] { return findPicture(picture) != nullptr; }, limit);
-  }
-  void expectLedger() { EXPECT_EQ(MauBinhPlayer::goldOnScreen(), room().ledger()); }
+  explicit MauBinhGame(Size window = kDefaultWindow) : SandboxGame(game_id::kMauBinh, window) {}
 
   void cutAndComeBack() {
     sandbox().cut();

@@ -5,6 +5,7 @@
 #include "games/bacay_lieng_maubinh/maubinh/view/BinhEffect.h"
 #include "games/bacay_lieng_maubinh/maubinh/view/BinhOwnerDeck.h"
 #include "tests/games/maubinh/MauBinhScript.h"
+#include "tests/players/Ledger.h"
 #include "tests/players/MauBinhPlayer.h"
 #include "tests/support/TableDriver.h"
 #include "ui/table/BonusNum.h"
@@ -189,8 +190,7 @@ TEST_F(MauBinhTable, ComparesChiByChiAndTakesTheFeeFromWinnings) {
   EXPECT_THAT(numbers(), UnorderedElementsAre("-300", "+500", "-200"));
 
   receive(MBCommand::Summary, list<Long>({200, -200, 19}));
-  EXPECT_THAT(MauBinhPlayer::goldOnScreen(),
-              ElementsAre(Pair(100, 1190), Pair(101, 800), Pair(102, 1018), Pair(103, 1000)));
+  EXPECT_THAT(getShownGold(), ElementsAre(Pair(100, 1190), Pair(101, 800), Pair(102, 1018), Pair(103, 1000)));
   EXPECT_EQ(shown(1), kWeak);
   receive(TableCommand::GameEnd);
   EXPECT_THAT(findAll<CardSprite>(), IsEmpty());

@@ -10,10 +10,9 @@
 #include "games/xocdia_taixiu/taixiu/view/TX_Dices.h"
 #include "games/xocdia_taixiu/taixiu/view/TX_GameView.h"
 #include "games/xocdia_taixiu/taixiu/view/TX_HistoryPopup.h"
-#include "lobby/profile/RoomProfile.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/games/TaiXiu.h"
-#include "tests/support/AppDriver.h"
+#include "tests/players/TaiXiuPlayer.h"
 #include "ui/table/GameProfile.h"
 
 namespace cardhall::test {
@@ -21,45 +20,23 @@ namespace {
 
 using testing::Contains;
 
-constexpr char kOkButton[] = "contentTaiXiu/bt_dongy.png";
-constexpr char kOtherNumber[] = "contentTaiXiu/bt_sokhac.png";
-constexpr char kSumPlate[] = "contentTaiXiu/bg_diem.png";
+constexpr const char* kOkButton = TaiXiuPlayer::kOkButton;
+constexpr const char* kOtherNumber = TaiXiuPlayer::kOtherNumber;
 constexpr char kBoardPicture[] = "contentTaiXiu/bg_banchoi.png";
 constexpr char kPopupPicture[] = "contentTaiXiu/popUp.png";
 constexpr char kPadButtons[][32] = {"contentTaiXiu/bt_dongy.png", "contentTaiXiu/bt_huy.png",
                                     "contentTaiXiu/bt_sokhac.png", "contentTaiXiu/bg_nhapsokhac.png"};
-// Long enough to open the pad and bet before the server closes its bets.
-constexpr int kSecondsToBet = 12;
 
 class TaiXiuGame : public testing::Test, public AppDriver {
  protected:
   explicit TaiXiuGame(Size window = kDefaultWindow) : AppDriver({.window = window}) {}
 
-  sandbox::TaiXiu& game() const { return static_cast<sandbox::TaiXiu&>(*sandbox().miniGame()); }
-  Ref<TX_GameView> board() const { return find<TX_GameView>(); }
-
-  void openBoard() {
-    tap(MiniGameButton::getInstace());
-    ASSERT_TRUE(waitFor("the board", [this] { return board() && !board()->isLoading(); }));
-  }
-
-  // Until bets open with time enough to place one.
-  void waitForBets() {
-    ASSERT_TRUE(waitFor(
-        "the bets to open",
-        [this] {
-          return TaiXiuVO::turnType == TaiXiuPhase::Betting && game().phase() == sandbox::TaiXiu::Phase::Betting &&
-                 game().secondsLeft() >= kSecondsToBet;
-        },
-        60));
-    run(0.5F);
-  }
-
-  // Until the dice have rolled and come to rest.
-  void waitForDice() {
-    ASSERT_TRUE(waitFor(
-        "the dice", [this] { return findPicture(kSumPlate) != nullptr; }, 60));
-  }
+  sandbox::TaiXiu& game() const { return player.game(); }
+  Ref<TX_GameView> board() const { return player.board(); }
+  void openBoard() { ASSERT_TRUE(player.openBoard()); }
+  void waitForBets() { ASSERT_TRUE(player.waitForBets()); }
+  void waitForDice() { ASSERT_TRUE(player.waitForDice()); }
+  Gold headerGold() const { return player.headerGold(); }
 
   // Each screen of the board, pictured under the name's prefix: the pad open over the board, the dice, the two popups.
   // Whatever the window's shape, the board with its tabs lies within it, the pad opens within the board, and a popup
@@ -67,8 +44,7 @@ class TaiXiuGame : public testing::Test, public AppDriver {
   void showEachScreen(std::string_view prefix) {
     openBoard();
     waitForBets();
-    tap(board()->betBox(TaiXiuSide::Xiu));
-    tapText("5K");
+    player.bet(TaiXiuSide::Xiu, {"5K"}, false);
     saveScreen(fmt::format("{}-bet", prefix));
     tapPicture(kOtherNumber);
     tapText("1");
@@ -110,15 +86,6 @@ class TaiXiuGame : public testing::Test, public AppDriver {
     expectWithin(findPicture(kPopupPicture)->getWorldBox(), {{}, winSize()}, "the popup");
   }
 
-  Gold headerGold() const {
-    for (const auto& header : findAll<RoomProfile>()) {
-      for (const auto& child : header->getChildren()) {
-        if (const auto gold = std::dynamic_pointer_cast<NumberLabelUtil>(child)) return gold->getNumber();
-      }
-    }
-    return -1;
-  }
-
   // The results on the board's strip, which are Xoc Dia's tokens for the two sides.
   std::size_t resultsShown() const {
     return findPictures("contentXocDia/r0.png").size() + findPictures("contentXocDia/r1.png").size();
@@ -131,6 +98,8 @@ class TaiXiuGame : public testing::Test, public AppDriver {
     }
     return bets;
   }
+
+  TaiXiuPlayer player{*this};
 };
 
 TEST_F(TaiXiuGame, PlaysOverItsOwnConnectionFromThePicker) {
@@ -143,9 +112,7 @@ TEST_F(TaiXiuGame, PlaysOverItsOwnConnectionFromThePicker) {
   waitForBets();
   const Gold before = sandbox().gold(UserVO::userId);
   takePackets();
-  tap(board()->betBox(TaiXiuSide::Tai));
-  tapText("10K");
-  tapText("5K");
+  player.bet(TaiXiuSide::Tai, {"10K", "5K"}, false);
   saveScreen("taixiu-bet");
   tapPicture(kOkButton);
   EXPECT_THAT(betsSent(), testing::ElementsAre(sent(TaiXiuCommand::Bet, Int(15'000), Byte(0))));

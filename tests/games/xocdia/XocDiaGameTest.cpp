@@ -7,6 +7,7 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/games/XocDiaReferee.h"
 #include "tests/players/Ledger.h"
+#include "tests/players/SandboxGame.h"
 #include "tests/players/XocDiaPlayer.h"
 
 namespace cardhall::test {
@@ -19,17 +20,10 @@ constexpr int kNoDealer = sandbox::Room::kNoSeat;
 
 int id(Door door) { return static_cast<int>(door); }
 
-class XocDiaGame : public ::testing::Test, public AppDriver {
+class XocDiaGame : public SandboxGame {
  protected:
-  explicit XocDiaGame(Size window = kDefaultWindow) : AppDriver({.window = window}) {}
+  explicit XocDiaGame(Size window = kDefaultWindow) : SandboxGame(game_id::kXocDia, window) {}
 
-  void sit(sandbox::TablePlan plan = {}) {
-    enterLobby(game_id::kXocDia);
-    sandbox().planNextTable(std::move(plan));
-    sitDown();
-  }
-
-  sandbox::Room& room() { return *findRoom(*this); }
   sandbox::XocDiaReferee& referee() { return dynamic_cast<sandbox::XocDiaReferee&>(room().referee()); }
   int ownSeat() { return room().seatOf(UserVO::userId); }
 

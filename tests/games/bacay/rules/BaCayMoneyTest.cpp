@@ -97,6 +97,11 @@ TEST(BaCayMoney, SideBetsSettleForBothSides) {
   const auto lost = money.forSideBets({{.chair = 2, .stake = 1000, .opponentWon = true, .multiplier = 1}});
   EXPECT_EQ(lost.own, (BaCayPayout{-1000, 0}));
   EXPECT_EQ(lost.opponents[0].payout, (BaCayPayout{950, 1950}));
+
+  // A loss that comes first leaves the sum below zero when the win is added: 5000 paid, then 2000 + 1900 won.
+  const auto lossFirst = money.forSideBets({{.chair = 1, .stake = 5000, .opponentWon = true, .multiplier = 2},
+                                            {.chair = 2, .stake = 2000, .opponentWon = false, .multiplier = 1}});
+  EXPECT_EQ(lossFirst.own.goldChange, -1100);
 }
 
 }  // namespace

@@ -62,9 +62,10 @@ BaCaySideBetPayouts BaCayMoney::forSideBets(const std::vector<BaCaySideBetResult
       payouts.opponents.push_back({chair, {winnings, stake + winnings}});
       own = {own.effect - stake, own.goldChange - restOfLoss(stake, multiplier)};
     } else {
-      const float winnings = single(stake) * single(keep_) * single(multiplier) + 0.5F;
+      // Rounded on their own: cutting a sum that an earlier loss has made negative would round it the wrong way.
+      const auto winnings = static_cast<int64_t>(single(stake) * single(keep_) * single(multiplier) + 0.5F);
       payouts.opponents.push_back({chair, {-stake, -restOfLoss(stake, multiplier)}});
-      own = {own.effect + stake, static_cast<int64_t>(single(own.goldChange + stake) + winnings)};
+      own = {own.effect + stake, own.goldChange + stake + winnings};
     }
   }
   if (own.effect > 0) own.effect = static_cast<int64_t>(single(own.effect) * single(keep_));
