@@ -9,6 +9,7 @@
 #include "tests/players/BaCayPlayer.h"
 #include "tests/players/Ledger.h"
 #include "tests/players/SandboxGame.h"
+#include "ui/table/CountDownEffect.h"
 
 namespace cardhall::test {
 namespace {
@@ -129,6 +130,15 @@ TEST_F(BaCayGame, TheDealerStartsThePotAndPlaysEveryone) {
   player.reveal();
   ASSERT_TRUE(player.waitForEnd());
   expectLedger();
+  ASSERT_TRUE(runUntil([] { return BaCayPlayer::table().getController().getGameState() == GameState::Starting; }));
+  run(1.5F);
+  saveScreen("bacay-dealer-waiting");
+  // The dealer's countdown runs beside the start button, clear of every seat.
+  const auto countdown = find<CountDownEffect>();
+  ASSERT_TRUE(countdown && countdown->isShown());
+  for (const auto& seat : BaCayPlayer::table().getSeats()) {
+    EXPECT_FALSE(countdown->getWorldBox().intersects(seat->getWorldBox())) << seat->getProfile().getPlayer().userId;
+  }
   // The dealer keeps the place.
   ASSERT_TRUE(BaCayPlayer::playOneGame(*this));
   expectLedger();

@@ -93,6 +93,7 @@ TEST_F(BaCayTable, PacketsHeldBackBeforeTheSeatArePlayedAfterIt) {
   EXPECT_EQ(sideBet(3), Status::Invited);
   EXPECT_EQ(seat(3).getSideBet().getStake(), 7000);
   EXPECT_EQ(table().getController().getGameState(), GameState::Starting) << "Only the game's own commands wait.";
+  saveScreen("bacay-invited");
 }
 
 TEST_F(BaCayTable, ASnapshotTakesOnlyTheRoomSettingsThatCameBeforeIt) {

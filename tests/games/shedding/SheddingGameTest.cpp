@@ -87,6 +87,7 @@ TEST(TienLenGame, AnInstantWinEndsTheGameBeforeATurn) {
   game.saveScreen("tienlen-instant-win");
   ASSERT_TRUE(playToResult(game));
   game.run(1);
+  game.saveScreen("tienlen-instant-win-reveal");
   EXPECT_TRUE(hasBadge(game, kOwn, "toi_trang.png"));
   EXPECT_EQ(game.gain(), 6 * kBet);
   EXPECT_TRUE(isGoldAsInLedger(game));

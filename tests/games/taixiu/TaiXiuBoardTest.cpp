@@ -182,9 +182,14 @@ TEST_F(TaiXiuBoard, TheButtonDragsSnapsAndOpensOnATap) {
   run(0.3F);
   EXPECT_EQ(button().getPosition(), (Vec2{window.width - half, 500}));
   EXPECT_FALSE(board());
+  // Never over the back and chat buttons of the top bar, nor over the lobby's sound switch at the foot.
+  const float halfHeight = button().getHeight() / 2;
+  drag(button().getPosition(), {window.width / 2, -100});
+  run(0.3F);
+  EXPECT_EQ(button().getPosition(), (Vec2{half, 64 + halfHeight}));
   drag(button().getPosition(), {window.width / 2, window.height + 100});
   run(0.3F);
-  EXPECT_EQ(button().getPosition(), (Vec2{half, window.height - button().getHeight() / 2}));
+  EXPECT_EQ(button().getPosition(), (Vec2{half, window.height - 112 - halfHeight}));
 
   // A short slip is still a tap.
   const Vec2 start = button().getPosition();

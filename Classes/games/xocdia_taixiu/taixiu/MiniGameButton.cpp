@@ -33,10 +33,15 @@ constexpr int kRevealTag = 5678;
 constexpr int kShortestShownBet = 5;
 constexpr int kPulses = 99999;
 
-// The button first stands at the left edge, about a quarter of the way up: between a table's left seat and the buttons
-// at its foot, with room for the countdown that hangs from it, and below the price list of the top-up and exchange
-// panels.
-constexpr float kFirstHeightShare = 0.27F;
+// The button first stands at the left edge, so high above the foot of the window, since the buttons there keep their
+// distance from it at every window size: its countdown ends above a table's sort button, and it clears a table's left
+// hand and every control of a table, the lobby and the picker. In a wide window the lowest left seat of a full Lieng or
+// Xoc Dia table reaches down beside it, and its foot is hidden until the player drags the button away.
+constexpr float kFirstHeight = 215;
+// A snap keeps the button off the bar along the top of a screen, with its back and chat buttons, and off the band along
+// the foot of the lobby, with its sound switch.
+constexpr float kTopBar = 112;
+constexpr float kBottomBand = 64;
 // A touch that moves less is a tap.
 constexpr float kTapTravel = 50;
 constexpr float kSnapSeconds = 0.2F;
@@ -135,7 +140,7 @@ MiniGameButton::MiniGameButton() : badge_(TaiXiuButton::create()) {
   setAnchorPoint(anchor::kCenter);
   setTouchPriority(priority::kMiniGameButton);
   setTouchEnabled(true);
-  setPosition({getWidth() / 2, std::round(winSize().height * kFirstHeightShare)});
+  setPosition({getWidth() / 2, kFirstHeight});
 }
 
 void MiniGameButton::addToParent(Node& screen) {
@@ -170,7 +175,9 @@ void MiniGameButton::touchEnded(const Touch& touch) {
   if (touch.travel().length() < kTapTravel) showContent();
   const Size window = winSize();
   const float x = touch.location.x > window.width / 2 ? window.width - getWidth() / 2 : getWidth() / 2;
-  runAction(eased(ease::sineInOut(), moveTo(kSnapSeconds, {x, clamped(touch.location).y})));
+  const float lowest = kBottomBand + getHeight() / 2;
+  const float y = std::clamp(touch.location.y, lowest, std::max(lowest, window.height - kTopBar - getHeight() / 2));
+  runAction(eased(ease::sineInOut(), moveTo(kSnapSeconds, {x, y})));
 }
 
 void MiniGameButton::showContent() {

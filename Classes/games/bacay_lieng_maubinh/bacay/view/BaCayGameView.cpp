@@ -8,6 +8,7 @@
 #include "games/bacay_lieng_maubinh/bacay/view/BaCayShowCardLayer.h"
 #include "ui/Kit.h"
 #include "ui/cheat/CheatEngine.h"
+#include "ui/table/StartButton.h"
 
 namespace cardhall {
 
@@ -77,7 +78,16 @@ Ref<SeatView> BaCayGameView::createSeat(const st_PlayerFull& player, int positio
 
 void BaCayGameView::showStt(std::optional<GameState> state) {
   // During a game the titles stand there.
-  BettingView::showStt(state == GameState::Playing || state == GameState::Revealing ? std::nullopt : state);
+  const bool isCovered = state == GameState::Playing || state == GameState::Revealing;
+  BettingView::showStt(isCovered ? std::nullopt : state);
+  if (state == GameState::Starting && controller_.canStart()) placeCountdownBesideStart();
+}
+
+void BaCayGameView::placeCountdownBesideStart() {
+  // The status line runs between the two upper seats, so a countdown beside it would lie over the right one's gold;
+  // level with the start button, which then stands below the status, it has the felt to itself.
+  const Rect button = startButton_->getTransformToParent().apply(startButton_->getTouchRect());
+  countdown_->place(anchor::kLeft, {status_->getPosition().x + status_->getWidth() / 2 + 40, button.center().y});
 }
 
 void BaCayGameView::resetTableStt() {

@@ -81,6 +81,7 @@ class BaCayGameView : public BettingView {
   void showTitleFor(BaCayPhase phase, float seconds);
   void showDeckFor(float seconds);
   void hideControls();
+  void placeCountdownBesideStart();
 
   void addBettingControls();
   void addPot();

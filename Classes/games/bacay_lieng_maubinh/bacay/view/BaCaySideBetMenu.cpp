@@ -14,6 +14,7 @@ constexpr auto kOfferPlate = "contentUI/contentBaCay/bg_danhbiennhanh.png";
 using Status = BaCaySideBet::Status;
 
 constexpr int kTouchPriority = -10000;
+constexpr float kBelowTableInfo = 32;
 
 void offer(Button& button, bool isOffered) {
   button.setVisible(isOffered);
@@ -36,9 +37,10 @@ void BaCaySideBetMenu::addAcceptButton(int position) {
   const Size size = acceptButton_->getContentSize();
   acceptButton_->setTouchArea(size * 2);
 
-  // The two seats at the top have no room above them.
-  const Vec2 corner = position == 2   ? Vec2{-5 - 2 * size.width, seatSize_.height - 2 * size.height}
-                      : position == 3 ? Vec2{seatSize_.width + 75, seatSize_.height - 2 * size.height}
+  // The two seats at the top have no room above them. The left one has the table's number and bet in the corner beside
+  // it, and the bet ruler opens beside the right one, so that its offer goes below it.
+  const Vec2 corner = position == 2   ? Vec2{-5 - 2 * size.width, seatSize_.height - 2 * size.height - kBelowTableInfo}
+                      : position == 3 ? Vec2{seatSize_.width / 2 + 50 - size.width, 10 - 2 * size.height}
                                       : Vec2{seatSize_.width / 2 + 50 - size.width, seatSize_.height + 10};
   addAt(acceptButton_, anchor::kBottomLeft, corner);
 

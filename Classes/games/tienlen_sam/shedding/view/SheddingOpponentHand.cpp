@@ -20,6 +20,12 @@ constexpr int kCountZ = -1;
 
 constexpr float kStackScale = 0.9F;
 constexpr float kRevealSeconds = 0.25F;
+// A whole hand revealed at the top lies under the seat, low enough for the money note that rises there to leave the
+// corner indices free, and between the columns revealed at the sides.
+constexpr float kTopRevealDrop = 75;
+constexpr float kSideRevealRoom = 260;
+constexpr float kSideRevealStep = 31;
+constexpr float kSideRevealRun = 336;
 
 }  // namespace
 
@@ -102,15 +108,29 @@ void SheddingOpponentHand::updateCount() { countLabel_->setString(std::to_string
 void SheddingOpponentHand::spreadOut() {
   for (int index = 0; index < getCardCount(); ++index) {
     cards_[index]->setZOrder(index);
-    cards_[index]->runAction(spawn(moveTo(kRevealSeconds, getLocByIndex(index) + getRevealOffset(index)),
-                                   scaleTo(kRevealSeconds, getRevealScale())));
+    cards_[index]->runAction(
+        spawn(moveTo(kRevealSeconds, getRevealSlot(index)), scaleTo(kRevealSeconds, getRevealScale())));
   }
 }
 
-Vec2 SheddingOpponentHand::getRevealOffset(int index) const {
-  if (isAtSide()) return {position_ == shedding_position::kLeft ? 110 : -120, 13 * getCardCount() + 39};
-  if (position_ != shedding_position::kTop) return {};
-  return variant_.isSam() ? Vec2{-2, 0} : Vec2{static_cast<float>(index) * cardSize_.width - 150, -10};
+Vec2 SheddingOpponentHand::getRevealSlot(int index) const {
+  const Vec2 slot = getLocByIndex(index);
+  if (isAtSide()) {
+    // A whole hand stands closer together, so that it ends above the player's own seat and cards.
+    const auto count = static_cast<float>(getCardCount());
+    const float step = count > 1 ? std::min(kSideRevealStep, kSideRevealRun / (count - 1)) : 0;
+    return {slot.x + (position_ == shedding_position::kLeft ? 110.F : -120.F),
+            -getHeight() / 2 - step * static_cast<float>(index) + 13 * count + 39};
+  }
+  if (position_ != shedding_position::kTop) return slot;
+  if (variant_.isSam()) return slot + Vec2{-2, 0};
+
+  // In one row at the seat's height a whole hand would cover the seat and the chat button beside it.
+  const auto count = static_cast<float>(getCardCount());
+  const float room = winSize().width - 2 * kSideRevealRoom - cardSize_.width;
+  const float step = count > 1 ? std::min(cardSize_.width / 2 + 10, room / (count - 1)) : 0;
+  return {getProfileCenter().x + (static_cast<float>(index) - (count - 1) / 2) * step,
+          -kTopRevealDrop - cardSize_.height / 2};
 }
 
 float SheddingOpponentHand::getRevealScale() const {

@@ -31,7 +31,7 @@ class SheddingOpponentHand : public SheddingSeat {
 
   void updateCount();
   void spreadOut();
-  Vec2 getRevealOffset(int index) const;
+  Vec2 getRevealSlot(int index) const;
   float getRevealScale() const;
   bool isAtSide() const { return position_ == shedding_position::kLeft || position_ == shedding_position::kRight; }
 
