@@ -13,8 +13,9 @@ namespace {
 
 std::string tokenIn(const Json& data) { return data["session"]["token"].asString(); }
 
-// Numbers the requests, so that an answer can tell whether a newer one has been sent since.
-int newestRequest = 0;
+// Numbers the requests. Those before `firstAwaited` were given up on: their wait ran out before a newer one was sent.
+int lastRequest = 0;
+int firstAwaited = 0;
 
 }  // namespace
 
@@ -30,11 +31,13 @@ ApiPortal createRequest(std::string_view method, LoginType type, std::string_vie
 }
 
 void send(const ApiPortal& request, float waitSeconds, ApiPortal::Handler onAnswer) {
+  const int number = ++lastRequest;
+  // An answer that comes after the client gave up on it, once the player has tried again, would undo the newer attempt
+  // and stop its busy overlay. Requests sent while one is still awaited (a host that answers one tap twice) all count.
+  if (!WaitingScreen::isWaiting()) firstAwaited = number;
   WaitingScreen::startWaitingScreen(waitSeconds);
-  // An answer that comes after the client gave up, once the player has tried again, would undo the newer attempt, and
-  // stop its busy overlay.
-  request.sendRequest([number = ++newestRequest, onAnswer = std::move(onAnswer)](const PortalAnswer& answer) {
-    if (number != newestRequest) return;
+  request.sendRequest([number, onAnswer = std::move(onAnswer)](const PortalAnswer& answer) {
+    if (number < firstAwaited) return;
     WaitingScreen::stopWaitingScreen();
     onAnswer(answer);
   });

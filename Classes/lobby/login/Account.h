@@ -13,8 +13,8 @@ inline constexpr float kFormWait = 5;
 
 // The credentials, with what the portal wants to know about the device.
 ApiPortal createRequest(std::string_view method, LoginType type, std::string_view userName, std::string_view password);
-// Sends it under the busy overlay, which stops before `onAnswer` is called. Only the newest of these requests is
-// answered.
+// Sends it under the busy overlay, which stops before `onAnswer` is called. An answer is left out once the client has
+// given up waiting for it and sent a newer request.
 void send(const ApiPortal& request, float waitSeconds, ApiPortal::Handler onAnswer);
 
 // Shows the text of `textKey` for the code that has one, and the portal's own words for any other.
