@@ -12,8 +12,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// Nineteen cards of the kinds 0 to 18, and one of kind 19 (an eight) in place of the last.
-const std::vector<int> kFirstHand{0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52, 56, 60, 64, 68, 76};
+// A second card of each of the kinds 0 to 18.
 const std::vector<int> kSecondHand{1, 5, 9, 13, 17, 21, 25, 29, 33, 37, 41, 45, 49, 53, 57, 61, 65, 69, 73};
 
 class ChanGame : public ::testing::Test, public TableDriver {
@@ -63,22 +62,8 @@ class ChanGame : public ::testing::Test, public TableDriver {
     run(0.5F);
     saveScreen(screen + "-waiting");
     open(0, 17, 1, screen + "-deal");
-    step(hand(kFirstHand));
-    for (const int chair : {1, 2, 3}) {
-      step(drawn(chair, 80 + chair));
-      step(thrown(chair, chair == 3 ? 0 : chair + 1, 84 + chair, chair == 3 ? 14 : 0));
-    }
-    step(eaten(1, 2, 81, 82));
-    step(eaten(3, 0, 86, 76));
-    for (const auto& [from, taken, own] : {std::tuple{1, 9, 4}, {2, 17, 16}, {1, 21, 20}}) {
-      step(drawn(from, taken));
-      step(eaten(from, 0, taken, own));
-    }
+    fillEveryArea([this](const CPacket& packet) { step(packet); });
     EXPECT_THAT(eatenIds(0), ElementsAre(76, 86, 4, 9, 16, 17, 20, 21));
-    step(turn(0, true));
-    step(drawn(0, 91));
-    step(thrown(0, 1, 0));
-    for (const int card : {92, 93, 94, 95, 96, 97, 98, 99}) step(drawn(3, card));
     saveScreen(screen + "-play");
   }
 };

@@ -1,6 +1,9 @@
 // Hand-written packets of a Chan server, and what the tests read off the table.
 #pragma once
 
+#include <functional>
+#include <tuple>
+
 #include "games/phom_chan/chan/SocketListenerChan.h"
 #include "tests/wire/Wire.h"
 
@@ -78,5 +81,28 @@ inline std::vector<int> idsOf(const ChanCards& cards) {
 inline std::vector<int> handIds() { return idsOf(table().getOwnArea()->getHand().getCards()); }
 inline std::vector<int> rowIds(int chair) { return idsOf(area(chair)->getThrows().getCards()); }
 inline std::vector<int> eatenIds(int chair) { return idsOf(area(chair)->getEaten().getCards()); }
+
+// Nineteen cards of the kinds 0 to 18, and one of kind 19 (an eight) in place of the last.
+inline const std::vector<int> kFirstHand{0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52, 56, 60, 64, 68, 76};
+
+// Once the first dealer is drawn: the hand, then plays until every area of every seat holds cards (rows, eaten pairs,
+// the fan, and a foul in place of a name). The player's own eaten pairs end as 76, 86, 4, 9, 16, 17, 20, 21.
+inline void fillEveryArea(const std::function<void(const CPacket&)>& step) {
+  step(hand(kFirstHand));
+  for (const int chair : {1, 2, 3}) {
+    step(drawn(chair, 80 + chair));
+    step(thrown(chair, chair == 3 ? 0 : chair + 1, 84 + chair, chair == 3 ? 14 : 0));
+  }
+  step(eaten(1, 2, 81, 82));
+  step(eaten(3, 0, 86, 76));
+  for (const auto& [from, taken, own] : {std::tuple{1, 9, 4}, {2, 17, 16}, {1, 21, 20}}) {
+    step(drawn(from, taken));
+    step(eaten(from, 0, taken, own));
+  }
+  step(turn(0, true));
+  step(drawn(0, 91));
+  step(thrown(0, 1, 0));
+  for (const int card : {92, 93, 94, 95, 96, 97, 98, 99}) step(drawn(3, card));
+}
 
 }  // namespace cardhall::test::chan
