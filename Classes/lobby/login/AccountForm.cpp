@@ -9,6 +9,8 @@ namespace art {
 constexpr std::string_view kClose = "contentUI/common/profile/icon_close.png";
 }  // namespace art
 
+constexpr std::string_view kAllowedCharacters = "qwertyuiopasdfghjklzxcvbnmQWERTYUIOPASDFGHJKLZXCVBNM1234567890_";
+
 constexpr Color kShade{0, 0, 10};
 constexpr int kShadeOpacity = 220;
 
@@ -39,6 +41,12 @@ std::optional<std::string> AccountForm::readNewPassword(const EditBox& password,
   if (!trimmed.empty() && trimmed == confirmation.getText()) return trimmed;
   showMessage(trimmed.empty() ? "c_m28" : "c_m29");
   return std::nullopt;
+}
+
+bool AccountForm::checkCharacters(std::string_view text) {
+  if (text.find_first_not_of(kAllowedCharacters) == std::string_view::npos) return true;
+  showMessage("c_m27");
+  return false;
 }
 
 }  // namespace cardhall

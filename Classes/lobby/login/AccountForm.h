@@ -26,6 +26,8 @@ class AccountForm : public ColorLayer {
 
   // The trimmed password; or nothing, and a dialog that says what is wrong.
   static std::optional<std::string> readNewPassword(const EditBox& password, const EditBox& confirmation);
+  // A new account's name and a new password are made of plain letters, digits and "_"; otherwise a dialog says so.
+  static bool checkCharacters(std::string_view text);
 
  private:
   AccountBoxStyle boxStyle_;

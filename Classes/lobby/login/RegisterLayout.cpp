@@ -15,7 +15,6 @@ constexpr std::string_view kSubmit = "contentUI/common/login/btn-dangKy.png";
 constexpr int kTouchPriority = -1900;
 constexpr int kNameTaken = -23;
 constexpr std::size_t kShortestName = 2;
-constexpr std::string_view kNameCharacters = "qwertyuiopasdfghjklzxcvbnmQWERTYUIOPASDFGHJKLZXCVBNM1234567890_";
 
 }  // namespace
 
@@ -33,7 +32,7 @@ void RegisterLayout::onRegister() {
   if (userName.size() < kShortestName) return showMessage("c_m26");
   const auto password = readNewPassword(*password_, *confirmation_);
   if (!password) return;
-  if (userName.find_first_not_of(kNameCharacters) != std::string::npos) return showMessage("c_m27");
+  if (!checkCharacters(userName)) return;
 
   account::send(account::createRequest("register", LoginType::Registration, userName, *password), account::kFormWait,
                 guarded(this, &RegisterLayout::onRegisterResponse));

@@ -67,7 +67,7 @@ TEST(Account, RegistersComesBackByTokenAndChangesThePassword) {
 
   const std::string firstToken = UserVO::getToken();
   ChangePasswordLayout::open();
-  app.submit({"first&secret", "next secret", "next secret"}, kOkButton);
+  app.submit({"first&secret", "next_secret", "next_secret"}, kOkButton);
   app.acknowledge("t_m49");
   EXPECT_FALSE(app.find<ChangePasswordLayout>());
   EXPECT_NE(UserVO::getToken(), firstToken);
@@ -177,8 +177,12 @@ TEST(Account, ChecksThePasswordForm) {
   ChangePasswordLayout::open();
   app.saveScreen("change-password");
 
-  for (const Refusal& refusal :
-       std::vector<Refusal>{{{" ", "x", "x"}, "t_m50"}, {{"?!", "", ""}, "c_m28"}, {{"?!", "x", "y"}, "c_m29"}}) {
+  // The new password is held to the characters of a new account's name; the current one may have any.
+  for (const Refusal& refusal : std::vector<Refusal>{{{" ", "x", "x"}, "t_m50"},
+                                                     {{"?!", "", ""}, "c_m28"},
+                                                     {{"?!", "x", "y"}, "c_m29"},
+                                                     {{"?!", "mật_khẩu", "mật_khẩu"}, "c_m27"},
+                                                     {{"?!", "a b", "a b"}, "c_m27"}}) {
     app.submit(refusal.texts, kOkButton);
     app.acknowledge(refusal.textKey);
   }
