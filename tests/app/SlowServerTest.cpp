@@ -5,6 +5,7 @@
 #include "core/model/UserVO.h"
 #include "core/text/StringUtil.h"
 #include "lobby/login/Account.h"
+#include "lobby/login/ChangePasswordLayout.h"
 #include "lobby/login/PreloaderUtil.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/room/Room.h"
@@ -194,6 +195,29 @@ TEST_F(LateAnswers, OfAPaymentAreLeftOutOnceAnotherPlayerHasSignedIn) {
   tapOk();
   ASSERT_TRUE(waitFor("the login form", [this] { return showsLoginForm(); }));
   expectTheSecondSessionToStay("pay_card");
+}
+
+// A password that the portal changed stays changed, whatever the client did while it waited: only the new token logs
+// in.
+TEST_F(LateAnswers, OfAPasswordChangeStillGiveTheNewToken) {
+  logInAs("lan", "cu");
+  const std::string oldToken = UserVO::getToken();
+  run(3);
+  sandbox().setWebDelay("change_password", 2 * account::kFormWait);
+  ChangePasswordLayout::open();
+  submit({"cu", "moi_1", "moi_1"}, "dialog_1.png");
+  ASSERT_TRUE(showsDialog("c_m120", account::kFormWait + 1));
+  tapOk();
+  // Tried again: the portal refuses, as the password is not "cu" any more.
+  submit({"cu", "moi_1", "moi_1"}, "dialog_1.png");
+  ASSERT_TRUE(waitFor(
+      "both answers", [this] { return sandbox().heldWebAnswers().waiting == 0; }, 40));
+  run(1);
+  closePopups();
+  tapPicture("profile/icon_close.png");
+  ASSERT_FALSE(find<ChangePasswordLayout>());
+  EXPECT_NE(UserVO::getToken(), oldToken);
+  enterLobby(game_id::kSam);
 }
 
 }  // namespace

@@ -30,17 +30,21 @@ ApiPortal createRequest(std::string_view method, LoginType type, std::string_vie
       .putParams("osversion", device.getVersionOS());
 }
 
-void send(const ApiPortal& request, float waitSeconds, ApiPortal::Handler onAnswer) {
+void send(const ApiPortal& request, float waitSeconds, ApiPortal::Handler onAnswer, ApiPortal::Handler onLateAnswer) {
   const int number = ++lastRequest;
   // An answer that comes after the client gave up on it, once the player has tried again, would undo the newer attempt
   // and stop its busy overlay. Requests sent while one is still awaited (a host that answers one tap twice) all count.
   if (!WaitingScreen::isWaiting()) firstAwaited = number;
   WaitingScreen::startWaitingScreen(waitSeconds);
-  request.sendRequest([number, onAnswer = std::move(onAnswer)](const PortalAnswer& answer) {
-    if (number < firstAwaited) return;
-    WaitingScreen::stopWaitingScreen();
-    onAnswer(answer);
-  });
+  request.sendRequest(
+      [number, onAnswer = std::move(onAnswer), onLateAnswer = std::move(onLateAnswer)](const PortalAnswer& answer) {
+        if (number < firstAwaited) {
+          if (onLateAnswer) onLateAnswer(answer);
+          return;
+        }
+        WaitingScreen::stopWaitingScreen();
+        onAnswer(answer);
+      });
 }
 
 void explainRefusal(const PortalAnswer& answer, int knownCode, std::string_view textKey) {

@@ -13,9 +13,11 @@ inline constexpr float kFormWait = 5;
 
 // The credentials, with what the portal wants to know about the device.
 ApiPortal createRequest(std::string_view method, LoginType type, std::string_view userName, std::string_view password);
-// Sends it under the busy overlay, which stops before `onAnswer` is called. An answer is left out once the client has
-// given up waiting for it and sent a newer request.
-void send(const ApiPortal& request, float waitSeconds, ApiPortal::Handler onAnswer);
+// Sends it under the busy overlay, which stops before `onAnswer` is called. An answer that comes once the client has
+// given up waiting for it and sent a newer request goes to `onLateAnswer` instead, without touching the overlay; by
+// default it is left out.
+void send(const ApiPortal& request, float waitSeconds, ApiPortal::Handler onAnswer,
+          ApiPortal::Handler onLateAnswer = {});
 
 // Shows the text of `textKey` for the code that has one, and the portal's own words for any other.
 void explainRefusal(const PortalAnswer& answer, int knownCode, std::string_view textKey);

@@ -15,12 +15,19 @@ constexpr std::string_view kBox = "contentUI/common/chat/feetback_edit.png";
 constexpr int kZ = 1000;
 constexpr int kTouchPriority = -8000;
 
-// The new token has to be stored even if the player gave up waiting and closed the form.
+// The portal has changed the password once it answers with a token, and only that token logs in from now on.
+bool storeNewToken(const PortalAnswer& answer) {
+  if (!answer.isSuccess()) return false;
+  if (const std::string token = answer.data.asString(); !token.empty()) UserVO::setToken(token);
+  return true;
+}
+
+// The new token has to be stored even if the player gave up waiting and closed the form, or tried again since.
 void onRegisterResponse(const PortalAnswer& answer, const Callback& closeForm) {
   if (!answer.isDelivered) return showMessage("c_m12a");
   if (!answer.succeededOrReport()) return;
 
-  if (const std::string token = answer.data.asString(); !token.empty()) UserVO::setToken(token);
+  storeNewToken(answer);
   showMessage("t_m49");
   closeForm();
 }
@@ -44,13 +51,15 @@ void ChangePasswordLayout::onRegister() {
   const std::string current = StringUtil::trim(currentPassword_->getText());
   if (current.empty()) return showMessage("t_m50");
   const auto replacement = readNewPassword(*newPassword_, *confirmation_);
-  if (!replacement) return;
+  if (!replacement || !checkCharacters(*replacement)) return;
 
   account::send(
       ApiPortal(ApiPortal::kAuthen, "change_password").putParams("curPass", current).putParams("newPass", *replacement),
-      account::kFormWait, [closeForm = Callback(guarded(this, &Node::removeFromParent))](const PortalAnswer& answer) {
+      account::kFormWait,
+      [closeForm = Callback(guarded(this, &Node::removeFromParent))](const PortalAnswer& answer) {
         onRegisterResponse(answer, closeForm);
-      });
+      },
+      [](const PortalAnswer& answer) { storeNewToken(answer); });
 }
 
 }  // namespace cardhall
