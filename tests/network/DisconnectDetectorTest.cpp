@@ -65,6 +65,17 @@ TEST_F(Watchdog, StartsFromFortySecondsWhateverWasSetWhileStopped) {
   EXPECT_THAT(wait(28), ElementsAre(27, 28));
 }
 
+// A countdown left over from the last connection would swallow the next start, and that session would never ping.
+TEST_F(Watchdog, EachConnectionStartsAWatchOfItsOwn) {
+  const Screen table(20);
+  EXPECT_THAT(wait(10), IsEmpty());
+  transport.disconnect();
+  EXPECT_FALSE(detector.isRunning());
+  connect();
+  detector.start();
+  EXPECT_THAT(wait(28), ElementsAre(27, 28));
+}
+
 TEST_F(Watchdog, AScreenThatIsGoneIsNotCalled) {
   std::make_unique<Screen>(15).reset();
   wait(15);

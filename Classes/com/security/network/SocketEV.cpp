@@ -85,6 +85,8 @@ void SocketEV::onDisconnected() {
 void SocketEV::endConnection() {
   dispatchTimer_.stop();
   connection_.reset();
+  // The watch belongs to the connection: the next one starts its own, from its own limit.
+  DisconnectDetector::getInstance().stop();
 }
 
 void SocketEV::send(const CPacket& packet) {
