@@ -88,7 +88,9 @@ TEST_F(Model, TaiXiuKnowsItsSidesAndResets) {
   EXPECT_THAT(TaiXiuVO::gameInfo.ownBets, ElementsAre(0, 0));
 
   TaiXiuVO::gameResult = {.turnId = 5, .date = "1/2", .dice = {1, 2, 3}, .side = TaiXiuSide::Xiu, .result = 9};
+  TaiXiuVO::gameInfo.history = {0, 1, 1};
   TaiXiuVO::reset();
+  EXPECT_THAT(TaiXiuVO::gameInfo.history, ElementsAre(0, 1, 1));
   EXPECT_EQ(TaiXiuVO::gameResult.date, "1/2");
   EXPECT_EQ(TaiXiuVO::gameResult.side, TaiXiuSide::None);
   EXPECT_TRUE(TaiXiuVO::gameResult.dice.empty());

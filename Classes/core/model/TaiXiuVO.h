@@ -19,7 +19,8 @@ struct st_TX_GameInfo {
 
   // No roll, and nothing bet on either side.
   void init() { *this = {.counts = {0, 0}, .totals = {0, 0}, .ownBets = {0, 0}}; }
-  void clear() { *this = {}; }
+  // No roll; the results of the earlier ones stay.
+  void clear() { *this = {.history = std::move(history)}; }
 
   int turnId = kNoRoll;
   std::vector<int> counts;

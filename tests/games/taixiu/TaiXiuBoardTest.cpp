@@ -232,6 +232,31 @@ TEST_F(TaiXiuBoard, TheBadgeCountsAndShowsTheWinnerOnce) {
 
 // A roll without a bet names no side; the sum of the dice names the winner; a gain has its sign, and a loss is written
 // out in full, as the money format does with every negative amount.
+// The results of the last rolls stay in the model, so that the board shows them before the server's first notice.
+TEST_F(TaiXiuBoard, OpensWithTheResultsItHadBeforeItsFirstNotice) {
+  const auto shownResults = [this] {
+    return std::ranges::count_if(findAll<Sprite>(), [](const auto& sprite) {
+      return sprite->getPictureName().starts_with("contentUI/contentXocDia/r");
+    });
+  };
+  enterLobby(game_id::kSam);
+  run(1);
+  openBoard();
+  receiveMiniGameNotice(serverPacket(TaiXiuCommand::GameInfo, Int(4), Int(1), list<Int>({0, 0}), list<Long>({0, 0}),
+                                     list<Byte>({0, 1, 1}), Int(20), list<Int>({0, 0}), Raw{hex("00000000")},
+                                     Bool(false), Bool(false)));
+  ASSERT_EQ(shownResults(), 3);
+  tapPicture(kClose);
+  run(0.5F);
+  ASSERT_FALSE(board());
+
+  sandbox().setIgnored(static_cast<int>(TaiXiuCommand::GameInfo));
+  tap(button());
+  run(1);
+  ASSERT_TRUE(board() && board()->isLoading());
+  EXPECT_EQ(shownResults(), 3);
+}
+
 TEST_F(TaiXiuBoard, HistoryRowsSayWhatHappened) {
   const struct {
     st_TX_ResultDetail row;

@@ -100,9 +100,9 @@ TX_GameView::TX_GameView()
   buildDiceArea();
   buildButtons();
 
-  TaiXiuVO::gameInfo.clear();
   TaiXiuVO::gameResult.dice.clear();
   TaiXiuVO::reset();
+  setHistories(TaiXiuVO::gameInfo.history);
   onShowLoad(true);
 }
 
