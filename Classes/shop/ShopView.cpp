@@ -1,5 +1,7 @@
 #include "shop/ShopView.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/host/ModelLocator.h"
@@ -200,9 +202,11 @@ void ShopView::addRateTable() {
 
 void ShopView::reloadData() {
   const Json& shop = ConfigLoader::getInstance().getSocketConfig().shop;
-  const int count = shop["num"].asInt();
+  // The object cannot hold more rows than it has members, whatever its count says.
+  const int count = std::clamp<int>(shop["num"].asInt(), 0, static_cast<int>(shop.members().size()));
   for (int entry = 1; entry <= count; ++entry) {
     const Json& rate = shop[std::to_string(entry)];
+    if (!rate.isObject()) continue;
     rates_.push_back({.money = rate["money"].asInt(), .chips = rate["chip"].asInt64()});
   }
   rateTable_->reloadData();

@@ -131,6 +131,22 @@ TEST_F(ShopTest, AsksForAnSmsByTheTileAndSendsACardByTheDialog) {
   EXPECT_EQ(UserVO::gold, sandboxGold());
 }
 
+// The rows are as many as the game configuration holds, whatever count it gives with them.
+TEST_F(ShopTest, ShowsTheRatesThatTheConfigurationHolds) {
+  run(3);
+  const std::string rows = R"("1":{"money":12345,"chip":67890},"2":{"money":23456,"chip":78901})";
+  for (const auto& [count, shown] : {std::pair{"2", 2}, {"2000000000", 2}, {"-7", 0}, {"1", 1}}) {
+    SCOPED_TRACE(count);
+    ConfigLoader::getInstance().loadSocketConfig(fmt::format(R"({{"Shop_VI":{{"num":{},{}}}}})", count, rows));
+    const auto shop = show(ShopView::create());
+    shop->show();
+    run(0.5F);
+    EXPECT_EQ(showsText("12345"), shown >= 1);
+    EXPECT_EQ(showsText("23456"), shown >= 2);
+    shop->removeFromParent();
+  }
+}
+
 // No screen opens these; a build that offers them gets them whole.
 TEST_F(ShopTest, OpensTheScreensThatNoButtonReaches) {
   run(3);
