@@ -18,7 +18,10 @@ class InterfaceJNI final : public Host {
 
   // Any thread may call these two.
   void setJavaVM(JavaVM* vm) { vm_ = vm; }
-  void setJavaActiveObj(JNIEnv& env, jobject activity) { activity_ = env.NewGlobalRef(activity); }
+  // A new activity replaces the one before, which is let go.
+  void setJavaActiveObj(JNIEnv& env, jobject activity) {
+    if (const jobject previous = activity_.exchange(env.NewGlobalRef(activity))) env.DeleteGlobalRef(previous);
+  }
 
   // JNI's own "UTF" functions use a variant that garbles emoji; these two speak real UTF-8. Null reads as "", and
   // what is not valid text becomes U+FFFD.

@@ -1,5 +1,6 @@
 import com.zazozo.card.GameRenderer;
 import com.zazozo.card.MainGameActivity;
+import java.lang.ref.WeakReference;
 import java.util.Arrays;
 import java.util.function.BooleanSupplier;
 import lib.util.FacebookHelper;
@@ -17,7 +18,10 @@ public final class HostRun {
   public static void main(String[] folders) throws InterruptedException {
     System.loadLibrary("cardhall");
     System.loadLibrary("test-surface");
+    // An activity that the host replaces is let go, and the newest one hears the requests.
+    WeakReference<MainGameActivity> replaced = registerAndDrop();
     onAnotherThread(activity::nativeInit);
+    requireCollected(replaced, "the replaced activity to be let go");
     GameRenderer.setFolders(folders[0], folders[1]);
     createSurface();
 
@@ -103,6 +107,21 @@ public final class HostRun {
     long deadline = System.currentTimeMillis() + 60_000;
     while (!isDone.getAsBoolean()) {
       require(GameRenderer.drawFrame() && System.currentTimeMillis() < deadline, what);
+    }
+  }
+
+  private static WeakReference<MainGameActivity> registerAndDrop() throws InterruptedException {
+    MainGameActivity first = new MainGameActivity();
+    onAnotherThread(first::nativeInit);
+    return new WeakReference<>(first);
+  }
+
+  private static void requireCollected(WeakReference<?> reference, String what) throws InterruptedException {
+    long deadline = System.currentTimeMillis() + 10_000;
+    while (reference.get() != null) {
+      require(System.currentTimeMillis() < deadline, what);
+      System.gc();
+      Thread.sleep(10);
     }
   }
 
