@@ -1,6 +1,7 @@
 // The Lieng table against hand-written packets.
 #include <gmock/gmock.h>
 
+#include "engine/render/Sprite.h"
 #include "games/bacay_lieng_maubinh/lieng/SocketListenerLieng.h"
 #include "games/bacay_lieng_maubinh/lieng/view/LiengBetRuler.h"
 #include "games/bacay_lieng_maubinh/lieng/view/LiengToPopup.h"
@@ -59,6 +60,15 @@ class LiengTable : public ::testing::Test, public TableDriver {
     moveTo(to + Vec2{aside, 0});
     release(to + Vec2{aside, 0});
     runFrame();
+  }
+
+  // The back in the middle of the table that the cards are dealt from.
+  static bool showsDeck() {
+    for (const auto& child : table().getChildren()) {
+      const auto sprite = std::dynamic_pointer_cast<Sprite>(child);
+      if (sprite && sprite->getPictureName() == deck::kSmallBack && sprite->isVisible()) return true;
+    }
+    return false;
   }
 
   // The tag on the thumb holds the amount.
@@ -186,6 +196,28 @@ TEST_F(LiengTable, OnlyTheFlaggedChairsAreDealtAndCharged) {
   EXPECT_EQ(table().getPot(), 0);
 }
 
+// The dealt cards wait where the deck lay, face down, and stand for it; whoever goes during the deal, nothing of it
+// stays.
+TEST_F(LiengTable, TheDeckGivesWayToItsCardsWhoeverLeavesDuringTheDeal) {
+  const std::vector<std::pair<std::string, std::function<void()>>> cases{
+      {"nobody", [] {}},
+      {"the last chair", [this] { receive(TableCommand::UserExitRoom, Byte(1)); }},
+      {"everyone, at the game's end", [this] { receive(TableCommand::GameEnd); }},
+  };
+  for (const auto& [who, leave] : cases) {
+    SCOPED_TRACE(who);
+    join(seated());
+    receive(dealt(strongHand(), {true, true, false, false, false, false}));
+    EXPECT_FALSE(showsDeck());
+    run(0.5F);
+    leave();
+    run(3);
+    EXPECT_FALSE(showsDeck());
+    receive(TableCommand::GameEnd);
+    EXPECT_FALSE(showsDeck());
+  }
+}
+
 TEST_F(LiengTable, TheOwnersMarkMovesAndANewOccupantInheritsNothing) {
   startGame();
   constexpr char kOwnerMark[] = "play_icon_home.png";
@@ -241,6 +273,11 @@ TEST_F(LiengTable, TheResultShowsTheWinnersHandAndTheMoneyFollows) {
   EXPECT_TRUE(findPicture("thang.png"));
   EXPECT_TRUE(findPicture("thua.png"));
   receive(LiengCommand::Summary, list<Long>({10'300, 9'700, 10'000}));
+  // The gain in digits that overlap as on the other tables.
+  const auto gain = find<BonusNum>();
+  ASSERT_TRUE(gain);
+  EXPECT_EQ(gain->getString(), "+600");
+  EXPECT_EQ(gain->getContentSize(), BonusNum::createBonusNum(600, kTightMoneyDigits)->getContentSize());
   run(1.3F);
   EXPECT_EQ(chips(0), 10'300);
   EXPECT_EQ(chips(1), 9'700);
@@ -318,7 +355,8 @@ TEST_F(LiengTable, LeavingDuringAGameWaitsForItsEnd) {
 }
 
 TEST_F(LiengTable, OnlyTheNamedPlayerMayStartAtOnce) {
-  join(seated());
+  // A full table, whose top seat is nearest to the words.
+  join(seated({1, 1, 1, 1, 1, 1}));
   receive(countdown(5, 1));
   EXPECT_FALSE(table().getController().canStart());
   receive(countdown(5, 0));
@@ -326,6 +364,10 @@ TEST_F(LiengTable, OnlyTheNamedPlayerMayStartAtOnce) {
   run(1);
   EXPECT_TRUE(findPicture(kStartButton));
   EXPECT_TRUE(find<BonusNum>());
+  // The words stand above the button, and the seconds after them, level with them.
+  const Rect words = findPicture("game_stt_01.png")->getWorldBox();
+  EXPECT_GT(words.bottom(), findPicture(kStartButton)->getWorldBox().top());
+  EXPECT_NEAR(find<BonusNum>()->getWorldBox().center().y, words.center().y, 1);
   saveScreen("lieng-waiting");
   (void)takePackets();
   tapPicture(kStartButton);

@@ -50,7 +50,8 @@ void BettingView::placeCountdownBelowStatus() {
 }
 
 void BettingView::placeCountdownBesideStatus() {
-  countdown_->place(anchor::kBottomLeft, status_->getPosition() + Vec2{status_->getWidth() / 2 + 40, 0});
+  // Level with the words, after them.
+  countdown_->place(anchor::kLeft, status_->getPosition() + Vec2{status_->getWidth() / 2 + 40, 0});
 }
 
 }  // namespace cardhall

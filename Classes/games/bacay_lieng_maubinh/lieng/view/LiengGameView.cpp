@@ -36,8 +36,8 @@ constexpr float kDealtLinger = 0.7F;
 constexpr float kDeckScale = 0.5F;
 constexpr float kTurnSeconds = 10;
 constexpr float kAbovePot = 75;
-// From the start button's lower edge to the middle of the words below it.
-constexpr float kBelowStart = 35;
+// The start button lies across the middle of the table, in the pot's stead; the words go above it.
+constexpr float kAboveStart = 115;
 constexpr Gold kLeastCounted = 2;
 
 constexpr int kFlyingChips = 5;
@@ -51,7 +51,7 @@ constexpr float kOwnMoneyRise = 120;
 
 // The money that a seat gains, risen from its middle.
 void effectMoneyChi(const LiengDeck& seat, Gold amount) {
-  const auto number = BonusNum::createBonusNum(amount);
+  const auto number = BonusNum::createBonusNum(amount, kTightMoneyDigits);
   number->place(anchor::kBottom, seat.convertToWorldSpace(seat.getFrame().getBoundingBox().center()));
   number->setScale(0.6F);
   const float rise = seat.isOwn() ? kOwnMoneyRise : kMoneyRise;
@@ -132,10 +132,7 @@ void LiengGameView::showStartButton(bool isShown) {
 void LiengGameView::showStt(std::optional<GameState> state) {
   const bool isShown = state == GameState::TooFewPlayers || state == GameState::Starting || state == GameState::Ended;
   BettingView::showStt(isShown ? state : std::nullopt);
-  // The start button lies across the middle of the table, in the pot's stead; the words go below it.
-  const float y =
-      start_->isVisible() ? start_->getBoundingBox().bottom() - kBelowStart : potSprite_->getPosition().y + kAbovePot;
-  status_->setPosition({getWidth() / 2, y});
+  status_->setPosition({getWidth() / 2, potSprite_->getPosition().y + (start_->isVisible() ? kAboveStart : kAbovePot)});
   placeCountdownBesideStatus();
 }
 
@@ -193,12 +190,14 @@ void LiengGameView::startGame(Gold ante, const std::vector<MaybeCard>& ownCards)
   for (int round = 0; round < kLiengHandSize; ++round) {
     for (const auto& seat : seats) {
       const MaybeCard card = seat->isOwn() ? entryFor(ownCards, round) : std::nullopt;
-      dealCard(*seat, card, round, seat == seats.back());
+      dealCard(*seat, card, round);
     }
   }
+  // The cards wait where it lay, and stand for it until they fly; a seat that goes meanwhile cannot leave it behind.
+  deck_->setVisible(false);
 }
 
-void LiengGameView::dealCard(LiengDeck& seat, MaybeCard card, int round, bool isLastSeat) {
+void LiengGameView::dealCard(LiengDeck& seat, MaybeCard card, int round) {
   const auto sprite = seat.addCard(card);
   if (!sprite) return;
   const Vec2 target = sprite->getPosition();
@@ -216,9 +215,8 @@ void LiengGameView::dealCard(LiengDeck& seat, MaybeCard card, int round, bool is
   if (round == kLiengHandSize - 1) {
     const int chair = seat.getChair();
     if (!isOwn) steps.push_back(delay(kDealtLinger));
-    steps.push_back(call(guarded(this, [this, chair, isLastSeat] {
+    steps.push_back(call(guarded(this, [this, chair] {
       if (const auto dealt = getPlayerByChair(chair)) dealt->onCardDealEnd();
-      if (isLastSeat) deck_->setVisible(false);
     })));
   }
   sprite->runAction(sequence(std::move(steps)));

@@ -54,7 +54,7 @@ class LiengGameView : public BettingView {
   Vec2 getPotTarget() const;
   void flyChips(const LiengDeck& seat, bool toPot) const;
   void layCards(LiengDeck& seat, const std::vector<MaybeCard>& cards);
-  void dealCard(LiengDeck& seat, MaybeCard card, int round, bool isLastSeat);
+  void dealCard(LiengDeck& seat, MaybeCard card, int round);
 
   LiengController controller_{*this};
   Gold pot_ = 0;
