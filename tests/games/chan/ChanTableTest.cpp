@@ -51,6 +51,15 @@ class ChanTable : public ::testing::Test, public TableDriver {
     return nullptr;
   }
 
+  static Color faceColor(const ChanCardSprite& card) {
+    for (const auto& child : card.getChildren()) {
+      const auto face = std::dynamic_pointer_cast<Sprite>(child);
+      if (face && face->getPictureName() == art::chanFace(card.getCard())) return face->getColor();
+    }
+    ADD_FAILURE() << "a card without a face";
+    return {};
+  }
+
   // The last card of the fan is drawn over all the others.
   void tapLastCard() { tap(*table().getOwnArea()->getHand().getCards().back()); }
 };
@@ -226,16 +235,19 @@ TEST_F(ChanTable, CardsMoveBetweenTheAreasAsTheServerSays) {
   EXPECT_TRUE(findText("Treo tranh"));
   run(0.5F);
   EXPECT_THAT(rowIds(2), ElementsAre(44));
+  EXPECT_EQ(faceColor(*area(2)->getThrows().getCards().front()), color::kWhite);
   EXPECT_EQ(table().getLastCard(), ChanCard(44));
   receive(eaten(2, 2, 44, 45));
   run(0.5F);
   EXPECT_THAT(rowIds(2), IsEmpty());
   EXPECT_THAT(eatenIds(2), ElementsAre(45, 44));
 
-  // The player eats from chair 3's row with a card of the hand, and throws another.
+  // The player eats from chair 3's row with a card of the hand, and throws another. A card drawn from the pile is
+  // marked in the row; a thrown one is not.
   receive(drawn(3, 42));
   run(0.5F);
   EXPECT_THAT(rowIds(3), ElementsAre(42));
+  EXPECT_EQ(faceColor(*area(3)->getThrows().getCards().front()), (Color{100, 100, 255}));
   receive(eaten(3, 0, 42, 41));
   run(0.5F);
   EXPECT_THAT(eatenIds(0), ElementsAre(41, 42));
@@ -350,17 +362,25 @@ TEST_F(ChanTable, TheOpeningDealsGathersAndWaitsForTheFirstDealersDraw) {
   EXPECT_TRUE(dealing.getChildren().empty());
 }
 
-TEST_F(ChanTable, AnEarlyDrawClearsTheOpeningAndTheReplayNeedsAFirstDealer) {
+// A draw that comes before the piles are gathered waits for them, and then leaves nothing on the table.
+TEST_F(ChanTable, AnEarlyDrawWaitsForThePilesAndTheReplayNeedsAFirstDealer) {
   join(seated());
   table().onChiaBai();
   EXPECT_TRUE(table().getDealing().getChildren().empty());
   receive(bocCai(17, 2));
+  EXPECT_TRUE(table().getDealing().getChildren().empty());
+
   receive(gameStart(3));
   run(1);
   receive(bocCai(17, 2));
+  EXPECT_FALSE(table().getDealing().getChildren().empty());
+  EXPECT_EQ(table().getDealing().getPileCount(), 0);
+  run(3.4F);
+  EXPECT_LT(table().getDealing().getPileCount(), 5) << "the draw has begun";
+  receive(bocCai(17, 2));
+  run(3);
   EXPECT_TRUE(table().getDealing().getChildren().empty());
-  run(5);
-  EXPECT_TRUE(table().getDealing().getChildren().empty());
+  EXPECT_FALSE(table().getDealing().hasBocCaiButton());
 
   table().onChiaBai();
   run(4.3F);

@@ -105,10 +105,11 @@ void ChanPlayerArea::landFlights() {
 
 void ChanPlayerArea::bocLoc(ChanCard card, Vec2 pile) {
   const auto drawn = addChild(ChanCardSprite::create(card, false), kFlyingZ);
-  drawn->setCardOnLoc(true);
   drawn->setAnchorPoint(throws_->getNextAnchorPoint());
   drawn->setPosition(convertToNodeSpace(pile));
   flyToRow(drawn, getChair());
+  // Marked once it is loose, which whitens its face: it keeps the mark in the row, until it is eaten.
+  drawn->setCardOnLoc(true);
 }
 
 void ChanPlayerArea::getCard(ChanCard taken, ChanCard own, int from) {

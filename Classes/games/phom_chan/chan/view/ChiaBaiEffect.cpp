@@ -100,6 +100,8 @@ ChiaBaiEffect::ChiaBaiEffect(ChanView& view) : view_(view), window_(winSize()) {
 void ChiaBaiEffect::clear() {
   firstDealer_ = kNoSeat;
   isButtonSent_ = false;
+  hasDrawn_ = false;
+  pendingDraw_.reset();
   firstPlayerLocation_ = firstDealerLocation_ = 0;
   slots_ = {};
   piles_.clear();
@@ -188,9 +190,13 @@ void ChiaBaiEffect::gomBai() {
 
 void ChiaBaiEffect::onGomBaiComplete(const Ref<GroupBaiEffect>& moving, const Ref<GroupBaiEffect>& target) {
   moving->removeFromParent();
+  // The draw went on with the piles that were there; a pile too late for it has no place.
+  if (hasDrawn_) return target->removeFromParent();
   target->showGomBai();
   piles_.push_back(target);
   if (++gathered_ < kHeapCount) return;
+  if (const auto pending = std::exchange(pendingDraw_, std::nullopt))
+    return drawFirstCard(pending->firstPlayer, pending->card);
   if (view_.getSeating().isOwn(firstDealer_)) {
     button_ = addMenu(*plate_, kButtonPriority);
     button_->addAt(Button::create(Sprite::create(art::kDraw), Sprite::create(art::kDrawPressed),
@@ -206,16 +212,29 @@ void ChiaBaiEffect::onBocCaiButtonClick() {
 }
 
 void ChiaBaiEffect::bocCaiSucc(int firstPlayer, ChanCard card) {
-  // Too early: the piles are not all there. The animation gives way to the game.
-  if (piles_.size() < kHeapCount || !plate_) return clear();
+  // Nothing is being dealt, or the card is drawn already.
+  if (!plate_ || hasDrawn_) return;
+  // Too early for any pile: the draw waits for the gathering to end.
+  if (piles_.empty()) {
+    pendingDraw_ = Draw{firstPlayer, card};
+    return;
+  }
+  drawFirstCard(firstPlayer, card);
+}
+
+void ChiaBaiEffect::drawFirstCard(int firstPlayer, ChanCard card) {
+  hasDrawn_ = true;
   firstPlayerLocation_ = view_.getLocation(firstPlayer);
   firstDealerLocation_ = view_.getLocation(firstDealer_);
   if (button_) std::exchange(button_, nullptr)->removeFromParent();
 
   const Vec2 center = plate_->getPosition();
-  const auto cut = piles_[pick(piles_.size())];
-  std::erase(piles_, cut);
-  cut->runAction(sequence(moveTo(kPlaceMove, center), removeSelf()));
+  // One pile is cut away, unless it is the only one there, which takes the card.
+  if (piles_.size() > 1) {
+    const auto cut = piles_[pick(piles_.size())];
+    std::erase(piles_, cut);
+    cut->runAction(sequence(moveTo(kPlaceMove, center), removeSelf()));
+  }
 
   const auto chosen = piles_[pick(piles_.size())];
   const auto drawn = addAt(ChanCardSprite::create(card, false), anchor::kCenter, center);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -54,7 +55,8 @@ class ChiaBaiEffect : public Layer {
 
   // Starts again from the beginning, whatever it was showing.
   void startChiaBai(int firstDealer);
-  // The server has the first dealer's card, and the chair that plays first.
+  // The server has the first dealer's card, and the chair that plays first. The piles that are there take it; before
+  // there are any, it waits for them.
   void bocCaiSucc(int firstPlayer, ChanCard card);
   void onBocCaiButtonClick();
   // Takes everything off the table.
@@ -72,10 +74,16 @@ class ChiaBaiEffect : public Layer {
     int index = 0;
   };
 
+  struct Draw {
+    int firstPlayer;
+    ChanCard card;
+  };
+
   void prepare();
   void resetSlot();
   void deal(Side& side, bool isLeft);
   void gomBai();
+  void drawFirstCard(int firstPlayer, ChanCard card);
   void onGomBaiComplete(const Ref<GroupBaiEffect>& moving, const Ref<GroupBaiEffect>& target);
   void addLocCardComplete(const Ref<Node>& card, const Ref<GroupBaiEffect>& pile);
   void moveToSlotComplete(const Ref<GroupBaiEffect>& pile);
@@ -85,6 +93,8 @@ class ChiaBaiEffect : public Layer {
   ChanView& view_;
   Size window_;
   bool isButtonSent_ = false;
+  bool hasDrawn_ = false;
+  std::optional<Draw> pendingDraw_;
   int firstDealer_ = 255;  // None.
   int firstPlayerLocation_ = 0;
   int firstDealerLocation_ = 0;
