@@ -83,10 +83,17 @@ TEST_F(PhomTable, EachChosenCardIsLaidOffWhereItFits) {
   run(1);
   settle(spendRequest(kOwn));
   EXPECT_EQ(ownDeck()->getSelection(), cardsOf("5s 8s"));
+  // One card at a time is discarded, and the button says so.
+  const auto looks = [this](const char* button) { return findPicture(button)->getColor(); };
+  EXPECT_EQ(looks("play_button_danh.png"), color::kGrey);
+  EXPECT_EQ(looks("play_button_gui.png"), color::kWhite);
   tapPicture("play_button_gui.png");
   EXPECT_THAT(takePackets(),
               ElementsAre(sent(PhomCommand::SpendCard, Byte(kOwn), Byte(id("5s")), Byte(kOwn), Byte(id("2s"))),
                           sent(PhomCommand::SpendCard, Byte(kOwn), Byte(id("8s")), Byte(Seats::kTop), Byte(id("8c")))));
+  EXPECT_EQ(looks("play_button_gui.png"), color::kGrey);
+  tapPicture("play_button_gui.png");
+  EXPECT_THAT(takePackets(), IsEmpty());
 }
 
 TEST_F(PhomTable, TheButtonsStayClearOfTheCardsTheChairsBesideThePlayerAte) {

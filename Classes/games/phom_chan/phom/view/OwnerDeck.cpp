@@ -62,6 +62,13 @@ OwnerDeck::OwnerDeck(const st_PlayerFull& player, TalaView& view) : Deck(player,
   showButton_ = addButton(art::kShowButton, &OwnerDeck::userShowCard, anchor::kBottomRight, rightButton);
   spendButton_ =
       addButton(art::kSpendButton, &OwnerDeck::userSpendCard, anchor::kBottomLeft, {kButtonGap, buttonsBottom});
+  // These two wait for the right cards to be chosen, and look it.
+  for (const auto& [button, picture] :
+       {std::pair{throwButton_, art::kThrowButton}, {spendButton_, art::kSpendButton}}) {
+    const auto disabled = Sprite::create(picture);
+    disabled->setColor(color::kGrey);
+    button->setDisabledLook(disabled);
+  }
 }
 
 Vec2 OwnerDeck::slot(int index) const {
