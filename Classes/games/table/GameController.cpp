@@ -19,15 +19,15 @@ void GameController::kickRoom(const CmdReceiveKickFromRoom& kick) {
   if (seating_.isOwn(kick.seat)) RoomVO::outRoomReason = kick.reason;
 }
 
-void GameController::requestReqQuit() { sendToServer(CmdSendQuitRoom()); }
+void GameController::requestReqQuit() { send(CmdSendQuitRoom()); }
 
-void GameController::requestStartGame() { sendToServer(CmdSendStartGame()); }
+void GameController::requestStartGame() { send(CmdSendStartGame()); }
 
-void GameController::requestViewInfo() { sendToServer(CmdSendRequestViewInfo()); }
+void GameController::requestViewInfo() { send(CmdSendRequestViewInfo()); }
 
-void GameController::requestNotifyReconnted() { sendToServer(CmdSendTableRebuilt()); }
+void GameController::requestNotifyReconnted() { send(CmdSendTableRebuilt()); }
 
-void GameController::sendKeepConnect() { sendToServer(CmdSendKeepConnect()); }
+void GameController::sendKeepConnect() { send(CmdSendKeepConnect()); }
 
 void GameController::enterTable(Gold bet, int tableNumber) {
   ModelLocator::getInstance().callOutWakeLock(true);
@@ -61,6 +61,10 @@ void GameController::vacateChair(int chair) {
 
 void GameController::vacateLeavers() {
   for (const int chair : seating_.getChairs(SeatStatus::Left)) vacateChair(chair);
+}
+
+void GameController::send(const CPacket& packet) const {
+  if (maySend()) sendToServer(packet);
 }
 
 void GameController::setOwnerChair(int chair) {

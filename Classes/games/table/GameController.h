@@ -43,6 +43,9 @@ class GameController {
   void vacateLeavers();
   // Moves the owner's mark.
   void setOwnerChair(int chair);
+  // The requests above go out through here, unless the table holds them back.
+  void send(const CPacket& packet) const;
+  virtual bool maySend() const { return true; }
 
   Seating seating_;
 

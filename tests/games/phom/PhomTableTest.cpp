@@ -209,6 +209,20 @@ TEST_F(PhomTable, EatingMovesCardsAndMoneyAndTheHouseTakesItsShare) {
   EXPECT_THAT(takePackets(), IsEmpty());
 }
 
+// The player eats from the chair that plays just before, not from one that only watches between them.
+TEST_F(PhomTable, EatingNamesThePlayerBeforeAndNotAWatcherBetween) {
+  deal("2s 3s 4s 9h 9d Kc Qd 7c 5h Js", {.statuses = {1, 1, 1, 0}});
+  settle(serverPacket(PhomCommand::NewViewerTakeChair, Byte(Seats::kLeft), Byte(0), Byte(0),
+                      playerEntry({.userId = 90, .name = "Khoa", .gold = kOpponentGold}), Byte(0)));
+  ASSERT_TRUE(deck(Seats::kLeft));
+  settle(threw(Seats::kTop, id("9c")));
+  receive(turn(Seats::kOwn, true));
+  const auto nine = deck(Seats::kTop)->getThrowCards().getTopCard();
+  ASSERT_TRUE(nine && nine->isSuggest());
+  tap(nine->getWorldBox().center());
+  EXPECT_THAT(takePackets(), ElementsAre(sent(PhomCommand::GetCard, Byte(Seats::kTop))));
+}
+
 TEST_F(PhomTable, WhatTheServerSendsWrongIsLeftOut) {
   deal("2s 3s 4s 9h 9d Kc Qd 7c 5h Js");
   const std::string before = handOf(Seats::kOwn);
@@ -297,11 +311,15 @@ TEST_F(PhomTable, OutsideAGameTheBackButtonLeavesOnce) {
   EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
 }
 
+// Not even the leave asked for during the game, nor the request to stay that follows a result.
 TEST_F(PhomTable, APlayerWhoseChairIsGoneSaysNothingMore) {
   deal("2s 3s 4s 9h 9d Kc Qd 7c 5h Js");
+  tapPicture(kBackButton);
   settle(serverPacket(TableCommand::KickFromRoom, Byte(Seats::kOwn), Byte(4)));
   receive(turn(Seats::kOwn, true));
   tap(table().getCardPool().getWorldBox().center());
+  settle(result({-kBet, 2 * kBet, -kBet, 0}, {2, 1, 3, 4}));
+  receive(gameEnd());
   EXPECT_THAT(takePackets(), IsEmpty());
   receive(LobbyCommand::LeftTable);
   run(1);

@@ -337,14 +337,10 @@ void TalaController::sendSpendCard(Card card, int targetChair, Card targetFirstC
 
 void TalaController::sendQuitRoom() { send(CmdSendQuitRoom()); }
 
-// The server keeps a player at the table after a game only when asked to. Even a player whose chair is gone is asked.
+// The server keeps a player at the table after a game only when asked to.
 void TalaController::sendKeepConnectAfterGame() { sendKeepConnect(); }
 
 void TalaController::sendViewInfo() { send(CmdSendRequestViewInfo()); }
-
-void TalaController::send(const CPacket& packet) {
-  if (mayTalk()) sendToServer(packet);
-}
 
 void TalaController::updateStartButton() {
   view_.updateStartButton(seating_.isOwner() && !isGameRunning_ && seating_.countSeated() >= kLeastPlayers);

@@ -62,7 +62,7 @@ class TalaController : public GameController {
   void notifyGameResult(const TalaCmdReceiveGameResult& result);
   void notifyGameEnd();
 
-  // The player's moves. Once the player's chair is gone, nothing more is sent.
+  // The player's moves.
   void ready();
   void sendGetCard(int source);
   void sendThrowCard(Card card);
@@ -76,8 +76,8 @@ class TalaController : public GameController {
 
  private:
   void sendViewInfo();
-  bool mayTalk() const { return !hasLeftChair_; }
-  void send(const CPacket& packet);
+  // Once the player's chair is gone, nothing more is sent.
+  bool maySend() const override { return !hasLeftChair_; }
   void playerLeaveRoom(int chair);
   void updateStartButton();
   void updateWaitingLabel();

@@ -366,14 +366,15 @@ void TalaView::sendGetCard() {
   controller_.sendGetCard(kNoSeat);
 }
 
+// Names the chair whose row the player eats from: the one that plays just before the player, whoever watches between.
 void TalaView::sendEatCard() {
-  const int own = getSeating().getOwnChair();
-  if (own == kNoSeat) return;
-  for (int step = 1; step < kChairs; ++step) {
-    const int chair = (own + step) % kChairs;
-    if (!getDeck(chair)) continue;
-    if (ThrowCards* row = getOwnDeck() ? getOwnDeck()->getEatableCards() : nullptr) row->disableEat();
-    return controller_.sendGetCard(chair);
+  const auto own = getOwnDeck();
+  ThrowCards* row = own ? own->getEatableCards() : nullptr;
+  if (!row) return;
+  for (const auto& deck : getDecks()) {
+    if (&deck->getThrowCards() != row) continue;
+    row->disableEat();
+    return controller_.sendGetCard(deck->getChair());
   }
 }
 
