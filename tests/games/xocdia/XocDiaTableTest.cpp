@@ -438,6 +438,21 @@ TEST_F(XocDiaTable, GoldFromTheMiniGameReachesTheSeat) {
 }
 
 // The steps for trying the table out by hand, which no control offers.
+// No command leads to these two; called, they move only the player's own game between its playing states.
+TEST_F(XocDiaTable, ReadyAndUnreadyMoveOnlyThePlayersOwnGame) {
+  join(seated());
+  controller().ready(0);
+  EXPECT_NE(controller().getGameState(), GameState::Revealing) << "not while nothing is played";
+  openBetting();
+  controller().ready(1);
+  EXPECT_EQ(controller().getGameState(), GameState::Playing);
+  controller().ready(0);
+  EXPECT_EQ(controller().getGameState(), GameState::Revealing);
+  EXPECT_TRUE(controller().isPlaying());
+  controller().unready(0);
+  EXPECT_EQ(controller().getGameState(), GameState::Playing);
+}
+
 TEST_F(XocDiaTable, TheTryOutStepsFillTheTableAndThenChat) {
   join(seated(statuses({1})));
   for (int step = 0; step < 8; ++step) controller().nextStep();

@@ -297,9 +297,4 @@ void BaCayController::endGame() {
   view_.showStt(std::nullopt);
 }
 
-void BaCayController::setReady(int chair, bool isReady) {
-  if (isPlaying() && seating_.isOwn(chair)) setGameState(isReady ? GameState::Revealing : GameState::Playing);
-  view_.setReady(chair, isReady);
-}
-
 }  // namespace cardhall

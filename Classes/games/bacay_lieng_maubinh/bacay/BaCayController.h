@@ -55,10 +55,6 @@ class BaCayController : public BettingController {
   void updatePlayerData(const BaCayReceiveUpdatePlayerData& update);
   void endGame() override;
 
-  // No command leads to these two.
-  void ready(int chair) { setReady(chair, true); }
-  void unready(int chair) { setReady(chair, false); }
-
   // For trying the table out by hand; no control calls them. The first seats the next of five made-up players.
   void nextStep();
   void testStartGame();
@@ -69,7 +65,6 @@ class BaCayController : public BettingController {
   Ref<BaCayDeck> seatAt(int chair) const;
   int checkedChair(int chair) const { return seating_.validChair(chair) ? chair : kNoSeat; }
   void moveDealer(int chair);
-  void setReady(int chair, bool isReady);
   void restoreDeck(const st_BaCayDeckInfo& deck);
   void restoreSideBet(const st_BaCayDeckInfo& deck, BaCayPhase phase);
   void resumePhase(const BaCayCmdRInfoTableReconnect& table, const st_BaCayDeckInfo& own);

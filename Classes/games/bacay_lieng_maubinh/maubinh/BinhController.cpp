@@ -81,11 +81,6 @@ void BinhController::startGame(const MBCmdRStartGame& start) {
   view_.startGame(start.seconds, toCards(start.cards));
 }
 
-void BinhController::setReady(int chair, bool isReady) {
-  if (isPlaying() && seating_.isOwn(chair)) setGameState(isReady ? GameState::Revealing : GameState::Playing);
-  view_.setReady(chair, isReady);
-}
-
 void BinhController::requestSendCards() {
   view_.setReady(seating_.getOwnChair(), true);
   requestReady(true);

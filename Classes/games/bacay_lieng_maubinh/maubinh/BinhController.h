@@ -37,7 +37,6 @@ class BinhController : public BettingController {
   void testStartGame();
 
  private:
-  void setReady(int chair, bool isReady);
   void restoreGame(const MBProgress& game, const std::vector<int>& chairs);
 
   BinhGameView& view_;

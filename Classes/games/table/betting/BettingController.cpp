@@ -81,6 +81,11 @@ void BettingController::endGame() {
   bettingView_.leaveIfAsked();
 }
 
+void BettingController::setReady(int chair, bool isReady) {
+  if (isPlaying() && seating_.isOwn(chair)) state_ = isReady ? GameState::Revealing : GameState::Playing;
+  bettingView_.setReady(chair, isReady);
+}
+
 void BettingController::setFeePercent(int percent) { feePercent_ = std::clamp(percent, 0, 100); }
 
 void BettingController::setOwner(int chair) {

@@ -42,6 +42,9 @@ class BettingController : public GameController {
   virtual void updateRoomOwner(const CmdReceiveUpdateOwnerRoom& owner);
   virtual void updateAutoStart(const CmdReceiveUpdateAutoStart& countdown);
   virtual void endGame();
+  // The chair is done with its part of the game, or takes that back. No command of Ba Cay or Xoc Dia leads here.
+  void ready(int chair) { setReady(chair, true); }
+  void unready(int chair) { setReady(chair, false); }
 
   // For trying a table out by hand; no control calls these. The first seats a stand-in in every empty chair and deals
   // everyone in.
@@ -56,6 +59,8 @@ class BettingController : public GameController {
   virtual bool mayStart() const { return seating_.isOwner(); }
 
   void setGameState(GameState state) { state_ = state; }
+  // While the player plays, the player's own chair moves the game between its two playing states.
+  void setReady(int chair, bool isReady);
   void setFeePercent(int percent);
   void setOwner(int chair);
   // A game begins for the flagged chairs, and for no others.

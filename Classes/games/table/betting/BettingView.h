@@ -24,6 +24,8 @@ class BettingView : public GameView {
   virtual void autoStartGame(int seconds);
   // Clears the table after a game.
   virtual void endGame() = 0;
+  // Shows a chair as done with its part of the game, or not; some tables show nothing of it.
+  virtual void setReady(int /*chair*/, bool /*isReady*/) {}
 
  protected:
   // The two places of the countdown.

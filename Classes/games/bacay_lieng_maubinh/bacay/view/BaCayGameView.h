@@ -39,7 +39,7 @@ class BaCayGameView : public BettingView {
   void startGame();
   void receiveCard(const std::vector<MaybeCard>& cards, int seconds);
   void showNanBai(const std::vector<MaybeCard>& cards);
-  void setReady(int chair, bool isReady);
+  void setReady(int chair, bool isReady) override;
   void endGame() override;
   void clearTable();
   void reloadAllPlayer();

@@ -26,7 +26,7 @@ class BinhGameView : public BettingView {
   void autoStartGame(int seconds) override;
 
   void startGame(int seconds, const std::vector<MaybeCard>& ownCards);
-  void setReady(int chair, bool isReady);
+  void setReady(int chair, bool isReady) override;
   // The arranging is over.
   void notiEndGame();
 
