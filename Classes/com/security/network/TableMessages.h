@@ -16,6 +16,7 @@ using CmdSendQuitRoom = Request<TableCommand::UserExitRoom>;
 using CmdSendStartGame = Request<TableCommand::StartGame>;
 using CmdSendRequestViewInfo = Request<TableCommand::RequestViewInfo>;
 using CmdSendTableRebuilt = Request<TableCommand::TableRebuilt>;
+using CmdSendNotifyReconnected = CmdSendTableRebuilt;
 using CmdSendKeepConnect = Request<TableCommand::KeepConnect>;
 
 struct CmdSendJoinRoom : Request<LobbyCommand::JoinRoom> {

@@ -208,4 +208,9 @@ struct BaCayCmdRInfoTableReconnect : CPacket {
   std::vector<Gold> sideBetLevels;
 };
 
+// The records that every table reads, as this game names them.
+using BaCayCmdRUserExitRoom = CmdReceiveUserExitRoom;
+using BaCayCmdRKickFromRoom = CmdReceiveKickFromRoom;
+using BaCayCmdRUpdateAutoStart = CmdReceiveUpdateAutoStart;
+
 }  // namespace cardhall

@@ -127,4 +127,9 @@ struct LiengCmdRInfoTableReconnect : CPacket {
   Gold pot = 0;
 };
 
+// The records that every table reads, as this game names them.
+using LiengCmdRUserExitRoom = CmdReceiveUserExitRoom;
+using LiengCmdRKickFromRoom = CmdReceiveKickFromRoom;
+using LiengCmdRUpdateRoomOwner = CmdReceiveUpdateOwnerRoom;
+
 }  // namespace cardhall

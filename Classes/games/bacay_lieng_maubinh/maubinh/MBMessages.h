@@ -129,4 +129,10 @@ struct MBCmdRInfoTableReconnect : CPacket {
   int ownChair = 0;
 };
 
+// The records that every table reads, as this game names them.
+using MBCmdRUserExitRoom = CmdReceiveUserExitRoom;
+using MBCmdRKickFromRoom = CmdReceiveKickFromRoom;
+using MBCmdRUpdateRoomOwner = CmdReceiveUpdateOwnerRoom;
+using MBCmdRUpdateAutoStart = CmdReceiveUpdateAutoStart;
+
 }  // namespace cardhall

@@ -110,4 +110,12 @@ struct CmdReceiveChanBocLoc : CPacket {
   int seconds = 0;
 };
 
+// The records that every table reads, as this game names them.
+using CmdReceiveChanNewUserJoin = CmdReceiveNewUserJoin;
+using CmdReceiveChanJoinRoomSuccess = CmdReceiveJoinRoomSuccess;
+using CmdReceiveChanUserExitRoom = PaddedCmdReceiveUserExitRoom;
+using CmdReceiveChanKickFromRoom = CmdReceiveKickFromRoom;
+using CmdReceiveChanUpdateOwnerRoom = CmdReceiveUpdateOwnerRoom;
+using st_PlayerChan = st_PlayerFull;
+
 }  // namespace cardhall

@@ -11,10 +11,12 @@ using TalaCmdSendGetCard = Request<PhomCommand::GetCard, wire::Byte>;
 using TalaCmdSendThrowCard = Request<PhomCommand::ThrowCard, wire::Byte>;
 // Own chair, the card laid off, the chair of the meld and the meld's first card.
 using TalaCmdSendSpendCard = Request<PhomCommand::SpendCard, wire::Byte, wire::Byte, wire::Byte, wire::Byte>;
+using CmdSendNotifySpendCard = TalaCmdSendSpendCard;
 
 struct TalaCmdSendShowPhom : Request<PhomCommand::ShowPhom> {
   void putData(int ownChair, const std::vector<int>& ids);
 };
+using CmdSendNotifyShowPhom = TalaCmdSendShowPhom;
 
 // One chair's cards, as a watcher or a returning player is told them.
 struct st_Card {
@@ -32,6 +34,7 @@ struct TalaCmdReceiveNotifyGameStart : CPacket {
   std::vector<bool> isPlaying;
   int firstChair = 0;
 };
+using CmdReceiveNotifyGameStart = TalaCmdReceiveNotifyGameStart;
 
 struct TalaCmdReceiveGetCard : CPacket {
   void readData();
@@ -43,6 +46,7 @@ struct TalaCmdReceiveGetCard : CPacket {
   bool isAnChot = false;  // The eaten card was the last discard of the game.
   Gold amount = 0;        // What the source pays the taker for an eat.
 };
+using CmdReceiveGetCard = TalaCmdReceiveGetCard;
 
 struct TalaCmdReceiveThrowCard : CPacket {
   void readData();
@@ -50,6 +54,7 @@ struct TalaCmdReceiveThrowCard : CPacket {
   int chair = 0;
   int card = 0;
 };
+using CmdReceiveThrowCard = TalaCmdReceiveThrowCard;
 
 struct TalaCmdReceiveShowPhom : CPacket {
   void readData();
@@ -57,12 +62,14 @@ struct TalaCmdReceiveShowPhom : CPacket {
   int chair = 0;
   std::vector<int> cards;  // None: the chair has no meld ("mom").
 };
+using CmdReceiveNotifyShowPhom = TalaCmdReceiveShowPhom;
 
 struct TalaCmdReceiveChair : CPacket {
   void readData();
 
   int chair = 0;
 };
+using CmdReceiveTaiLuot = TalaCmdReceiveChair;
 
 struct TalaCmdReceiveSpendCard : CPacket {
   void readData();
@@ -72,12 +79,14 @@ struct TalaCmdReceiveSpendCard : CPacket {
   int targetChair = 0;
   int targetFirstCard = 0;
 };
+using CmdReceiveNotifySpendCard = TalaCmdReceiveSpendCard;
 
 struct TalaCmdReceiveUpdateMyCard : CPacket {
   void readData();
 
   std::vector<int> cards;
 };
+using CmdReceiveNotifyUpdateMyCard = TalaCmdReceiveUpdateMyCard;
 
 struct TalaCmdReceiveChangeTurn : CPacket {
   void readData();
@@ -86,6 +95,7 @@ struct TalaCmdReceiveChangeTurn : CPacket {
   int chair = 0;
   int seconds = 0;
 };
+using CmdReceiveNotifyChangeTurn = TalaCmdReceiveChangeTurn;
 
 struct TalaCmdReceiveRequestShowPhom : CPacket {
   void readData();
@@ -96,6 +106,7 @@ struct TalaCmdReceiveRequestShowPhom : CPacket {
   std::vector<bool> isLeftOut;
   bool hasNoMeld = false;
 };
+using CmdReceiveRequestShowPhom = TalaCmdReceiveRequestShowPhom;
 
 struct TalaCmdReceiveNotifyU : CPacket {
   void readData();
@@ -106,6 +117,7 @@ struct TalaCmdReceiveNotifyU : CPacket {
   int denChair = 0;        // Pays for everyone, or kNoSeat.
   bool isPerfect = false;  // "U tron".
 };
+using CmdReceiveNotifyU = TalaCmdReceiveNotifyU;
 
 struct TalaCmdReceiveGameResult : CPacket {
   void readData();
@@ -114,6 +126,7 @@ struct TalaCmdReceiveGameResult : CPacket {
   std::vector<int> ranks;  // 0 is first.
   std::vector<bool> hasNoMeld;
 };
+using CmdReceiveNotifyGameResult = TalaCmdReceiveGameResult;
 
 // 3027 and 3635.
 struct TalaCmdReceiveRequestSpendCard : CPacket {
@@ -122,18 +135,22 @@ struct TalaCmdReceiveRequestSpendCard : CPacket {
   int chair = 0;
   int seconds = 0;
 };
+using CmdReceiveRequestSpendCard = TalaCmdReceiveRequestSpendCard;
+using CmdRequestThrowAndSpendCard = TalaCmdReceiveRequestSpendCard;
 
 struct TalaCmdReceiveTakeChair : CPacket {
   void readData();
 
   int chair = 0;
 };
+using CmdReceiveTakeChair = TalaCmdReceiveTakeChair;
 
 struct TalaCmdReceiveNewViewerTakeChair : CPacket {
   void readData();
 
   st_PlayerFull player;
 };
+using CmdReceiveNewViewerTakeChair = TalaCmdReceiveNewViewerTakeChair;
 
 struct TalaCmdReceiveUpdateMatch : CPacket {
   void readData();
@@ -142,6 +159,7 @@ struct TalaCmdReceiveUpdateMatch : CPacket {
   std::vector<st_PlayerFull> players;
   std::vector<int> statuses;
 };
+using CmdReceiveUpdateMatch = TalaCmdReceiveUpdateMatch;
 
 struct TalaCmdReceiveViewInfo : CPacket {
   void readData();
@@ -150,6 +168,7 @@ struct TalaCmdReceiveViewInfo : CPacket {
   std::vector<st_Card> chairs;
   int drawPileCount = 0;
 };
+using CmdReceiveNotifyViewInfo = TalaCmdReceiveViewInfo;
 
 struct TalaCmdReceiveInfoTableReconnect : CPacket {
   void readData();
@@ -165,5 +184,6 @@ struct TalaCmdReceiveInfoTableReconnect : CPacket {
   Gold bet = 0;
   int tableNumber = 0;
 };
+using CmdReceiveInfoTableReconnect = TalaCmdReceiveInfoTableReconnect;
 
 }  // namespace cardhall

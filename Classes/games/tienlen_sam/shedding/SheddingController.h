@@ -73,4 +73,7 @@ class SheddingController : public GameController {
   bool hasMiddlePlaces_ = false;
 };
 
+using TLMNController = SheddingController;
+using SAMController = SheddingController;
+
 }  // namespace cardhall

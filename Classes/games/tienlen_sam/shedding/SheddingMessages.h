@@ -17,15 +17,33 @@ using SheddingCmdSendViewInfo = Request<SheddingCommand::RequestViewInfo>;
 using SAMCmdSendSamDeclare = Request<SheddingCommand::SamDeclare>;
 using SAMCmdSendSamCancel = Request<SheddingCommand::SamCancel>;
 
+// The records that every table reads, as these two games name them.
+using TLMNCmdReceiveNewUserJoin = CmdReceiveNewUserJoin;
+using SAMCmdReceiveNewUserJoin = CmdReceiveNewUserJoin;
+using TLMNCmdReceiveJoinRoomSuccess = CmdReceiveJoinRoomSuccess;
+using SAMCmdReceiveJoinRoomSuccess = CmdReceiveJoinRoomSuccess;
+using TLMNCmdReceiveUserExitRoom = PaddedCmdReceiveUserExitRoom;
+using SAMCmdReceiveUserExitRoom = PaddedCmdReceiveUserExitRoom;
+using TLMNCmdReceiveNotifyKickFromRoom = CmdReceiveKickFromRoom;
+using SAMCmdReceiveNotifyKickFromRoom = CmdReceiveKickFromRoom;
+using TLMNCmdReceiveUpdateOwnerRoom = SheddingCmdReceiveUpdateOwnerRoom;
+using SAMCmdReceiveUpdateOwnerRoom = SheddingCmdReceiveUpdateOwnerRoom;
+using TLMNCmdReceiveUpdateAutoStart = SheddingCmdReceiveUpdateAutoStart;
+using SAMCmdReceiveUpdateAutoStart = SheddingCmdReceiveUpdateAutoStart;
+
 struct SheddingCmdSendPlayCard : Request<SheddingCommand::PlayCard> {
   void putData(std::span<const Card> cards);
 };
+using CmdSendPlayCard = SheddingCmdSendPlayCard;
+using SAMCmdSendPlayCard = SheddingCmdSendPlayCard;
 
 struct SheddingCmdReceiveNotifyGameStart : CPacket {
   void readData();
 
   bool hasNoPenalty = false;
 };
+using TLMNCmdReceiveNotifyGameStart = SheddingCmdReceiveNotifyGameStart;
+using SAMCmdReceiveNotifyGameStart = SheddingCmdReceiveNotifyGameStart;
 
 struct SheddingCmdReceiveNotifyGameResult : CPacket {
   void readData();
@@ -34,6 +52,8 @@ struct SheddingCmdReceiveNotifyGameResult : CPacket {
   std::vector<int> ranks;
   std::vector<bool> neverPlayed;
 };
+using TLMNCmdReceiveNotifyGameResult = SheddingCmdReceiveNotifyGameResult;
+using SAMCmdReceiveNotifyGameResult = SheddingCmdReceiveNotifyGameResult;
 
 struct SheddingCmdReceiveNotifyChangeTurn : CPacket {
   void readData();
@@ -42,6 +62,8 @@ struct SheddingCmdReceiveNotifyChangeTurn : CPacket {
   int seconds = 0;
   bool isNewTrick = false;
 };
+using TLMNCmdReceiveNotifyChangeTurn = SheddingCmdReceiveNotifyChangeTurn;
+using SAMCmdReceiveNotifyChangeTurn = SheddingCmdReceiveNotifyChangeTurn;
 
 struct SheddingCmdReceiveSuddenWin : CPacket {
   void readData();
@@ -49,12 +71,16 @@ struct SheddingCmdReceiveSuddenWin : CPacket {
   int seat = 0;
   std::optional<SheddingInstantWin> kind;
 };
+using TLMNCmdReceiveSuddenWin = SheddingCmdReceiveSuddenWin;
+using SAMCmdReceiveSuddenWin = SheddingCmdReceiveSuddenWin;
 
 struct SheddingCmdReceiveUpdateMyCard : CPacket {
   void readData();
 
   std::vector<int> cards;
 };
+using TLMNCmdReceiveUpdateMyCard = SheddingCmdReceiveUpdateMyCard;
+using SAMCmdReceiveUpdateMyCard = SheddingCmdReceiveUpdateMyCard;
 
 struct SheddingCmdReceivePlayCard : CPacket {
   void readData();
@@ -62,18 +88,24 @@ struct SheddingCmdReceivePlayCard : CPacket {
   std::vector<int> cards;
   int seat = 0;
 };
+using TLMNCmdReceivePlayCard = SheddingCmdReceivePlayCard;
+using SAMCmdReceivePlayCard = SheddingCmdReceivePlayCard;
 
 struct SheddingCmdReceivePassTurn : CPacket {
   void readData();
 
   int seat = 0;
 };
+using TLMNCmdReceivePassTurn = SheddingCmdReceivePassTurn;
+using SAMCmdReceivePassTurn = SheddingCmdReceivePassTurn;
 
 struct SheddingCmdReceivePassInfo : CPacket {
   void readData();
 
   std::vector<bool> hasPassed;
 };
+using TLMNCmdReceivePassInfo = SheddingCmdReceivePassInfo;
+using SAMCmdReceivePassInfo = SheddingCmdReceivePassInfo;
 
 // Gold that changes hands in mid-game, for a cut.
 struct SheddingCmdReceiveFineMoney : CPacket {
@@ -87,6 +119,7 @@ struct SheddingCmdReceiveFineMoney : CPacket {
   Change first;
   Change second;
 };
+using TLMNCmdReceiveFineMoney = SheddingCmdReceiveFineMoney;
 
 // One amount, which the first seat pays to the second.
 struct SAMCmdReceiveFineMoney : SheddingCmdReceiveFineMoney {
@@ -101,6 +134,8 @@ struct SheddingCmdReceiveEndCard : CPacket {
   int count = 0;
   std::vector<int> cards;
 };
+using TLMNCmdReceiveEndCard = SheddingCmdReceiveEndCard;
+using SAMCmdReceiveEndCard = SheddingCmdReceiveEndCard;
 
 // Who sits where for the next game.
 struct SheddingCmdReceiveUpdateMatch : CPacket {
@@ -110,6 +145,8 @@ struct SheddingCmdReceiveUpdateMatch : CPacket {
   std::vector<int> seatStatuses;
   std::vector<st_PlayerFull> players;
 };
+using TLMNCmdReceiveUpdateMatch = SheddingCmdReceiveUpdateMatch;
+using SAMCmdReceiveUpdateMatch = SheddingCmdReceiveUpdateMatch;
 
 // The running game, for someone who watches it.
 struct SheddingCmdReceiveUpdateViewInfo : CPacket {
@@ -120,6 +157,8 @@ struct SheddingCmdReceiveUpdateViewInfo : CPacket {
   std::vector<int> ranks;
   std::vector<int> lastPlay;
 };
+using CmdReceiveUpdateViewInfoTLMN = SheddingCmdReceiveUpdateViewInfo;
+using SAMCmdReceiveUpdateViewInfo = SheddingCmdReceiveUpdateViewInfo;
 
 // The running game, for a player whose connection was lost.
 struct SheddingCmdReceiveTableInfoReconnect : CPacket {
@@ -140,6 +179,7 @@ struct SheddingCmdReceiveTableInfoReconnect : CPacket {
   // Only in Sam, while a declaration may be made.
   std::optional<int> declarationSeconds;
 };
+using CmdReceiveTLMNTableInfoReconnect = SheddingCmdReceiveTableInfoReconnect;
 
 struct SAMCmdReceiveTableInfoReconnect : SheddingCmdReceiveTableInfoReconnect {
   void readData();

@@ -157,4 +157,9 @@ struct XocDiaCmdRInfoTableReconnect : CPacket {
   std::vector<Door> doors;
 };
 
+// The records that every table reads, as this game names them.
+using XocDiaCmdRUserExitRoom = CmdReceiveUserExitRoom;
+using XocDiaCmdRKickFromRoom = CmdReceiveKickFromRoom;
+using XocDiaCmdRUpdateAutoStart = CmdReceiveUpdateAutoStart;
+
 }  // namespace cardhall

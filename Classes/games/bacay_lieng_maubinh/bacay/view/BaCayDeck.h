@@ -82,4 +82,8 @@ class BaCayDeck : public SeatView {
   Ref<BaCaySideBetMenu> sideBet_;
 };
 
+// One class serves the player's own chair and the others: it is told which it is.
+using BaCayOwnerDeck = BaCayDeck;
+using BaCayOppDeck = BaCayDeck;
+
 }  // namespace cardhall

@@ -36,4 +36,6 @@ struct BaCayCountDownEffect : CountDownEffect {
       : CountDownEffect({.digits = kGoldCountDownDigits, .lowestShownAtOnce = std::numeric_limits<int>::max()}) {}
 };
 
+using BaCayBonusNum = BonusNum;
+
 }  // namespace cardhall

@@ -79,4 +79,8 @@ class LiengDeck : public SeatView {
   Ref<Node> watchingMark_;
 };
 
+// One class serves the player's own chair and the others: it is told which it is.
+using LiengOwnerDeck = LiengDeck;
+using LiengOppDeck = LiengDeck;
+
 }  // namespace cardhall

@@ -4,6 +4,7 @@
 #include "games/bacay_lieng_maubinh/lieng/LiengController.h"
 #include "games/bacay_lieng_maubinh/lieng/view/LiengDeck.h"
 #include "games/table/betting/BettingView.h"
+#include "ui/table/CountDownEffect.h"
 
 namespace cardhall {
 
@@ -67,5 +68,9 @@ class LiengGameView : public BettingView {
   std::array<Ref<Button>, kLiengButtonCount> buttons_;
   Ref<LiengToPopup> raisePopup_;
 };
+
+using LiengBonusNum = BonusNum;
+// Made with the look kLiengCountDown.
+using LiengCountDownEffect = CountDownEffect;
 
 }  // namespace cardhall

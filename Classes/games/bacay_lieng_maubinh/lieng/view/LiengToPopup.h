@@ -39,4 +39,6 @@ class LiengToPopup : public Layer {
   RaiseCallback onRaise_;
 };
 
+using MakeToSlider = SteppedSlider;
+
 }  // namespace cardhall

@@ -102,4 +102,7 @@ class BinhDeck : public SeatView {
   bool isSpecial_ = false;
 };
 
+// Made with the style kMBDeck.
+using MBCard = CardSprite;
+
 }  // namespace cardhall

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/bacay_lieng_maubinh/maubinh/view/BinhDeck.h"
+#include "ui/table/BonusNum.h"
 
 namespace cardhall::BinhEffect {
 
@@ -28,3 +29,9 @@ void createCountDownEffect(int seconds);
 void effectCompareChi(MBLocation location, std::optional<Gold> amount, std::optional<MBChiKind> kind);
 
 }  // namespace cardhall::BinhEffect
+
+namespace cardhall {
+
+using MBBonusNum = BonusNum;
+
+}  // namespace cardhall

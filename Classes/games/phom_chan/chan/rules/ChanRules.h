@@ -20,4 +20,7 @@ class ChanRules {
   static std::string getFoulTextKey(int code);
 };
 
+// The table's state lives in the controller's seating; these are the rules that go with it.
+using ChanGameLogic = ChanRules;
+
 }  // namespace cardhall

@@ -15,4 +15,8 @@ inline Ref<CardSprite> createSheddingCard(MaybeCard card = {}) {
   return sprite;
 }
 
+// Made by createSheddingCard.
+using TLMNCard = CardSprite;
+using SAMCard = CardSprite;
+
 }  // namespace cardhall

@@ -44,4 +44,11 @@ class OpposerSheddingDeck : public SheddingDeck {
   void setCardCount(int count);
 };
 
+using TLMNDeck = SheddingDeck;
+using SAMDeck = SheddingDeck;
+using OwnerTLMNDeck = OwnerSheddingDeck;
+using OwnerSAMDeck = OwnerSheddingDeck;
+using OpposerTLMNDeck = OpposerSheddingDeck;
+using OpposerSAMDeck = OpposerSheddingDeck;
+
 }  // namespace cardhall

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "games/tienlen_sam/shedding/SheddingCodes.h"
 #include "games/tienlen_sam/shedding/rules/SheddingLogic.h"
+#include "ui/table/CountDownEffect.h"
 
 // A position is one of shedding_position; for any other, nothing shows.
 namespace cardhall::SheddingEffect {
@@ -30,3 +31,16 @@ void createUEffect(int position);
 void createCountDownEffect(int seconds);
 
 }  // namespace cardhall::SheddingEffect
+
+namespace cardhall {
+
+namespace TLMNEffect = SheddingEffect;
+namespace SAMEffect = SheddingEffect;
+
+// Both games show money and countdowns in the shared digits.
+using TLMNBonusNum = BonusNum;
+using SAMBonusNum = BonusNum;
+using TLMNCountDownEffect = CountDownEffect;
+using SAMCountDownEffect = CountDownEffect;
+
+}  // namespace cardhall

@@ -60,4 +60,7 @@ class SheddingHand : public SheddingSeat {
   Ref<Button> passButton_;
 };
 
+using TLMNHand = SheddingHand;
+using SAMHand = SheddingHand;
+
 }  // namespace cardhall

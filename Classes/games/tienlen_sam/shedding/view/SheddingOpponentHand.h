@@ -40,4 +40,7 @@ class SheddingOpponentHand : public SheddingSeat {
   Ref<Label> countLabel_;
 };
 
+using TLMNOpponentHand = SheddingOpponentHand;
+using SAMOpponentHand = SheddingOpponentHand;
+
 }  // namespace cardhall

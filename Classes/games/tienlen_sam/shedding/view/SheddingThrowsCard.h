@@ -30,4 +30,7 @@ class SheddingThrowsCard : public Layer {
   SheddingCards::List lastPlay_;
 };
 
+using TLMNThrowsCard = SheddingThrowsCard;
+using SAMThrowsCard = SheddingThrowsCard;
+
 }  // namespace cardhall

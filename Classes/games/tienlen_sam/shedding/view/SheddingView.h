@@ -74,4 +74,9 @@ class SheddingView : public GameView {
   Ref<SamDeclareLayer> declaration_;
 };
 
+using TLMNView = SheddingView;
+using SAMView = SheddingView;
+// Sam's view answers the declaration buttons, through the two callbacks that it hands the layer.
+using SamDeclareDelegate = SheddingView;
+
 }  // namespace cardhall

@@ -5,6 +5,7 @@
 
 #include "games/table/betting/BettingSeat.h"
 #include "games/xocdia_taixiu/xocdia/rules/XocDiaDoor.h"
+#include "ui/table/BonusNum.h"
 
 namespace cardhall {
 
@@ -27,5 +28,11 @@ class XocDiaDeck : public BettingSeat {
  private:
   std::map<XocDiaDoor, Gold> bets_;
 };
+
+// One class serves the player's own chair and the others: it is told which it is.
+using XocDiaOwnerDeck = XocDiaDeck;
+using XocDiaOppDeck = XocDiaDeck;
+
+using XocDiaBonusNum = BonusNum;
 
 }  // namespace cardhall

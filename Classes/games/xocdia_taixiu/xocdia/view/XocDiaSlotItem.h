@@ -16,6 +16,8 @@ struct XocDiaDoorActions {
   std::function<void(XocDiaDoor)> sell;
   Callback coverAll;
 };
+// The callbacks by which a door tells the table that it was touched.
+using XocDiaSlotItemDelegate = XocDiaDoorActions;
 
 class XocDiaSlotItem : public Layer {
  public:
