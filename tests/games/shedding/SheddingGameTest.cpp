@@ -123,6 +123,7 @@ TEST(TienLenGame, AWatcherIsDealtIntoTheNextGame) {
   std::size_t cards = table().getPile().getChildren().size();
   for (const auto& hand : table().getSeats<SheddingSeat>()) cards += hand->getSprites().size();
   EXPECT_EQ(cards, 39U);
+  EXPECT_FALSE(game.findPicture("startbuttom/BAT.png")) << "a game is being played";
   game.saveScreen("tienlen-watch");
 
   ASSERT_TRUE(playOneGame(game));

@@ -88,6 +88,20 @@ TEST_F(TienLenTable, TheOwnerMayStartWhileThereIsCompany) {
   EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::StartGame)));
 }
 
+TEST_F(TienLenTable, AnOwnerWhoWatchesAGameIsOfferedTheStartOnlyAfterIt) {
+  join(joined({.statuses = {3, 3, 4, 3}, .ownerUserId = kUserId}));
+  EXPECT_FALSE(shows(kStartButton));
+  settle(serverPacket(TableCommand::NewUserJoin, Int(77), String(""), String("Mai"), Long(900), Long(0), Int(0), Int(0),
+                      Byte(0), Int(5), String(""), Byte(0)));
+  settle(serverPacket(TableCommand::UpdateOwnerRoom, Byte(0), Int(Seats::kOwn)));
+  EXPECT_FALSE(shows(kStartButton));
+
+  // Between games the owner may start again.
+  receive(gameEnd());
+  settle(newMatch());
+  EXPECT_TRUE(shows(kStartButton));
+}
+
 TEST_F(TienLenTable, LeavingWaitsForTheEndOfTheGame) {
   deal("3s");
   for (const char* tip : {"c_m2502_2", "c_m2502_1", "c_m2502_2"}) {

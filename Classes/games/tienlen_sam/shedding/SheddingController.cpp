@@ -207,8 +207,10 @@ void SheddingController::setTableMode(int wireMode) {
   view_.showTableMode(mode);
 }
 
+// Offered only between games: an owner who watches one cannot start another in its midst.
 void SheddingController::updateStartButton() {
-  view_.enableStartButton(seating_.isOwner() && !isPlaying_ && seating_.countSeated() >= kLeastPlayers);
+  view_.enableStartButton(seating_.isOwner() && !isPlaying_ && !isAnyonePlaying() &&
+                          seating_.countSeated() >= kLeastPlayers);
 }
 
 // A snapshot only counts the hands: whatever is missing from those of `chairs` lies on the pile.
