@@ -86,7 +86,12 @@ TEST_F(BaCayTable, PacketsHeldBackBeforeTheSeatArePlayedAfterIt) {
   receive(invited(1, 0));
   receive(invited(3, 1));
   receive(TableCommand::GameStart, Int(0));
+  // The seat's gold already counts what moved before it.
+  receive(betted(2, 4000));
+  receive(BaCayCommand::UpdatePlayerData, Byte(3), Long(1));
   join(seated());
+  EXPECT_EQ(gold(2), kSeatGold);
+  EXPECT_EQ(gold(3), kSeatGold);
   EXPECT_EQ(table().getController().getSideBetLevels(), (std::vector<Gold>{3000, 7000}));
   EXPECT_EQ(table().getController().getDealer(), 2);
   EXPECT_EQ(sideBet(1), Status::Invited);
@@ -96,8 +101,9 @@ TEST_F(BaCayTable, PacketsHeldBackBeforeTheSeatArePlayedAfterIt) {
   saveScreen("bacay-invited");
 }
 
+// Only the settings, and before the snapshot, which has the last word on the dealer and the side-bet levels.
 TEST_F(BaCayTable, ASnapshotTakesOnlyTheRoomSettingsThatCameBeforeIt) {
-  receive(roomInfo({.dealer = 2, .levels = {3000, 7000}}));
+  receive(roomInfo({.dealer = 2, .potStake = 3000, .levels = {3000, 7000}}));
   receive(invited(1, 0));
   const std::vector statuses{3, 3, 3, 0, 0, 0};
   // In the peeking phase: chair 1 deals, chair 2 has bet 4,000, joined the pot and shown its cards, and has a side bet
@@ -112,13 +118,14 @@ TEST_F(BaCayTable, ASnapshotTakesOnlyTheRoomSettingsThatCameBeforeIt) {
   ASSERT_TRUE(runUntil([] { return SocketListenerBaCay::gameView() != nullptr; }, 2));
   run(1);
 
-  EXPECT_EQ(table().getController().getSideBetLevels(), (std::vector<Gold>{3000, 7000}));
+  EXPECT_EQ(table().getController().getSideBetLevels(), (std::vector<Gold>{2500, 6000}));
+  EXPECT_EQ(table().getController().getPotStake(), 3000);
   // The snapshot already tells of every offer, and the peeking has begun.
   EXPECT_EQ(sideBet(1), Status::Lapsed);
   EXPECT_EQ(sideBet(2), Status::Agreed);
   EXPECT_TRUE(seat(2).getSideBet().getLevelButton(0)->isVisible());
   EXPECT_THAT(chairsShowing("iconGa.png"), UnorderedElementsAre(1, 2));
-  EXPECT_THAT(chairsShowing("icon_chuong.png"), ElementsAre(2));
+  EXPECT_THAT(chairsShowing("icon_chuong.png"), ElementsAre(1));
   EXPECT_TRUE(findPicture(BaCayPlayer::kRevealButton));
   EXPECT_EQ(seat(2).getnCards(), (std::vector<int>{4, 8, 12}));
   EXPECT_TRUE(findText("4K"));

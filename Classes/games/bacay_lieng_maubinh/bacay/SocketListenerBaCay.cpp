@@ -10,6 +10,19 @@ constexpr std::size_t kMostHeldBack = 256;
 
 using Controller = BaCayController;
 
+// What a seat's gold already counts by the time the player has a seat.
+bool movesGold(BaCayCommand command) {
+  switch (command) {
+    case BaCayCommand::JoinChicken:
+    case BaCayCommand::Bet:
+    case BaCayCommand::UpdatePlayerData:
+    case BaCayCommand::ResponseBetExtra:
+    case BaCayCommand::BetExtraResult:
+    case BaCayCommand::GameResult: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 void SocketListenerBaCay::onReceived(const CPacket& packet) {
@@ -17,10 +30,19 @@ void SocketListenerBaCay::onReceived(const CPacket& packet) {
   if (isSnapshot || packet.command<TableCommand>() == TableCommand::JoinRoomSuccess) hasBeenSeated_ = true;
   if (!hasBeenSeated_) return holdBack(packet);
 
+  const std::deque<CPacket> held = std::exchange(early_, {});
+  if (isSnapshot) {
+    // A snapshot tells all that has happened but the room's settings, which go first, so that it has the last word.
+    reopenTable();
+    for (const CPacket& each : held) {
+      if (each.command<BaCayCommand>() == BaCayCommand::RoomInfo) dispatch(each);
+    }
+    return dispatch(packet);
+  }
   dispatch(packet);
-  // A snapshot already tells all that has happened, but not the room's settings.
-  for (const CPacket& held : std::exchange(early_, {})) {
-    if (!isSnapshot || held.command<BaCayCommand>() == BaCayCommand::RoomInfo) dispatch(held);
+  // The seat brings everyone's gold as it is now, the money held back included.
+  for (const CPacket& each : held) {
+    if (!movesGold(each.command<BaCayCommand>())) dispatch(each);
   }
 }
 
