@@ -12,7 +12,4 @@ inline constexpr int kMaxLength = 160;
 // One line of valid UTF-8, cut off after `maxLength` characters.
 std::string printable(std::string_view text, int maxLength = kMaxLength);
 
-// The whole characters within the last `byteCount` bytes.
-std::string_view tail(std::string_view text, std::size_t byteCount);
-
 }  // namespace cardhall::ChatText

@@ -11,7 +11,7 @@
 #include "ui/chat/ChatText.h"
 #include "ui/cheat/CheatEngine.h"
 #include "ui/widgets/ButtonUtil.h"
-#include "ui/widgets/LabelUtil.h"
+#include "ui/widgets/Fonts.h"
 #include "ui/widgets/TabUtil.h"
 
 namespace cardhall {
@@ -33,7 +33,6 @@ constexpr int kTouchPriority = -199;
 constexpr int kDimmerZ = -123;
 constexpr int kEmoticonTabIndex = 0;
 constexpr float kSlideSeconds = 0.2F;
-constexpr std::size_t kEchoBytes = 30;
 constexpr Vec2 kOutOfReach{10000, 10000};
 
 }  // namespace
@@ -77,13 +76,6 @@ void ChatView::addTextField() {
   field_->setFont(font::kBold, 36);
   field_->setPlaceholder("Chat:");
   field_->setMaxLength(ChatText::kMaxLength);
-  field_->editingBegan.connect(this, &ChatView::refreshEcho);
-  field_->textChanged.connect(this, &ChatView::refreshEcho);
-  field_->returned.connect(this, [this] { echo_->setString(""); });
-
-  // Above the panel, since the field draws its own text.
-  echo_ = LabelUtil::createLabelUtil("", 35, color::kWhite, field_->getContentSize());
-  panel_->addAt(echo_, anchor::kBottomLeft, {305, panel_->getHeight()});
 }
 
 void ChatView::addButtons() {
@@ -126,12 +118,6 @@ void ChatView::onTabSelected(int index) {
   phrases_->setEnable(index != kEmoticonTabIndex);
 }
 
-void ChatView::refreshEcho() {
-  const std::string text = field_->getText();
-  echo_->setHorizontalAlignment(text.size() > kEchoBytes ? HAlign::Right : HAlign::Left);
-  echo_->setString(ChatText::tail(text, kEchoBytes));
-}
-
 void ChatView::send() {
   SoundManager::playButtonClick();
   close();
@@ -139,7 +125,6 @@ void ChatView::send() {
   CheatEngine::sendCheatCode(text);
   sendToServer(CmdSendChatMessage(text));
   field_->setText("");
-  echo_->setString("");
 }
 
 }  // namespace cardhall

@@ -7,7 +7,6 @@ namespace cardhall {
 
 class ChatTableView;
 class EditBox;
-class Label;
 
 // It starts closed, and closes again after anything is sent.
 class ChatView : public OnTopObjectUtil {
@@ -27,14 +26,13 @@ class ChatView : public OnTopObjectUtil {
 
   void hide();
   void onTabSelected(int index);
-  void refreshEcho();
   void send();
 
   Ref<Node> panel_;
   Ref<ChatTableView> emoticons_;
   Ref<ChatTableView> phrases_;
+  // It shows what is typed, scrolled to the caret; nothing else repeats it.
   Ref<EditBox> field_;
-  Ref<Label> echo_;
 };
 
 }  // namespace cardhall

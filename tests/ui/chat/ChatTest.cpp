@@ -83,13 +83,18 @@ TEST_F(Chat, ACheatCodeIsStillAChatLine) {
               ElementsAre(sent(9001, Long(5000), Long(0), Long(0)), sent(3000, String("-gold 5000"))));
 }
 
-TEST_F(Chat, TheEchoKeepsTheLastWholeCharacters) {
-  const std::string rest(28, 'a');
+// Once, in the field, however long it grows.
+TEST_F(Chat, TheTypedTextShowsOnce) {
+  const auto countShown = [this](const std::string& text) {
+    return std::ranges::count_if(findAll<Label>(), [&](const auto& label) { return label->getString() == text; });
+  };
   openPanel();
-  fill(find<EditBox>(), "ễ" + rest);
-  EXPECT_TRUE(findText(rest));
-  pressKey(EditKey::Return);
-  EXPECT_FALSE(findText(rest));
+  for (const std::string& text : {std::string("Chờ mình nhé"), "ễ" + std::string(60, 'a')}) {
+    fill(find<EditBox>(), text);
+    EXPECT_EQ(countShown(text), 1);
+    pressKey(EditKey::Return);
+    EXPECT_EQ(countShown(text), 1);
+  }
 }
 
 TEST_F(Chat, EmoticonsAndPhrasesGoOutByATapButNotByADrag) {
