@@ -58,8 +58,11 @@ ProfileItem& itemOf(TableViewCell& cell) { return static_cast<ProfileItem&>(cell
 
 }  // namespace
 
-ProfileList::ProfileList(Callback onChosen)
-    : Popup({.touchPriority = kTouchPriority}), onChosen_(std::move(onChosen)), selectedAvatar_(UserVO::avatarId) {
+ProfileList::ProfileList(Callback onChosen, Callback onGone)
+    : Popup({.touchPriority = kTouchPriority}),
+      onChosen_(std::move(onChosen)),
+      onGone_(std::move(onGone)),
+      selectedAvatar_(UserVO::avatarId) {
   const auto panel = setPanel(Sprite::create(art::kBackground));
 
   const auto grid = MultiRowTableViewUtil::create(*this, {kGridWidth, panel->getHeight()});
@@ -74,6 +77,11 @@ ProfileList::ProfileList(Callback onChosen)
               panel->getContentSize().at(anchor::kTopRight));
   menu->addAt(ButtonUtil::createOkButton(color::kGrey, guarded(this, &ProfileList::onColSelected)), anchor::kBottom,
               {panel->getCenter().x, 20});
+}
+
+void ProfileList::onExit() {
+  Popup::onExit();
+  if (const Callback onGone = std::exchange(onGone_, {})) onGone();
 }
 
 int ProfileList::numberOfCellsInTableView(const TableView&) { return kAvatarCount; }

@@ -8,9 +8,14 @@ namespace cardhall {
 
 class ProfileList : public Popup, TableViewDataSourceUtil, TableViewDelegateUtil {
  public:
-  // `onChosen` is called once the choice is stored.
-  static Ref<ProfileList> create(Callback onChosen) { return make<ProfileList>(std::move(onChosen)); }
-  explicit ProfileList(Callback onChosen);
+  // `onChosen` is called once the choice is stored, `onGone` once the picker has left the screen, either way.
+  static Ref<ProfileList> create(Callback onChosen, Callback onGone = {}) {
+    return make<ProfileList>(std::move(onChosen), std::move(onGone));
+  }
+  ProfileList(Callback onChosen, Callback onGone);
+
+ protected:
+  void onExit() override;
 
  private:
   Size cellSizeForTable(const TableView&) override { return {190, 220}; }
@@ -22,6 +27,7 @@ class ProfileList : public Popup, TableViewDataSourceUtil, TableViewDelegateUtil
   void onColSelected();
 
   Callback onChosen_;
+  Callback onGone_;
   // Outside 1 to 6 while nothing is selected.
   int selectedAvatar_;
 };

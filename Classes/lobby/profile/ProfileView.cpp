@@ -60,8 +60,8 @@ ProfileView::ProfileView()
   addTextColumn();
 
   const auto menu = addPanelMenu();
-  menu->addAt(ButtonUtil::createButtonWithImage(art::kClose, guarded(this, &ProfileView::close)),
-              {card->getWidth() - 10, card->getHeight() - 10});
+  closeButton_ = menu->addAt(ButtonUtil::createButtonWithImage(art::kClose, guarded(this, &ProfileView::close)),
+                             {card->getWidth() - 10, card->getHeight() - 10});
   addEditControls(*menu);
   setBackKeyEnabled(true);
 }
@@ -207,7 +207,10 @@ void ProfileView::editBoxEditingDidEnd() {
 
 void ProfileView::editAvatarClick() {
   SoundManager::playButtonClick();
-  addChild(ProfileList::create(guarded(this, &ProfileView::reloadProfile)));
+  // The picker has a cross of its own, which stands in for the card's while it is open.
+  closeButton_->setVisible(false);
+  addChild(ProfileList::create(guarded(this, &ProfileView::reloadProfile),
+                               guarded(this, [this] { closeButton_->setVisible(true); })));
 }
 
 }  // namespace cardhall

@@ -64,6 +64,7 @@ class ProfileView : public Popup {
   Ref<Label> winCount_;
   Ref<Label> loseCount_;
   Ref<EditBox> nameBox_;
+  Ref<Button> closeButton_;
   Ref<Button> editIcon_;
   Ref<Button> avatarButton_;
 };

@@ -110,10 +110,13 @@ TEST_F(ProfileTest, ThePickerStoresOnlyAConfirmedChoice) {
   openOwnCard();
   openPicker();
   EXPECT_EQ(markedAvatar(), 3);
+  // One cross, the picker's; the card's is back once the picker has gone.
+  EXPECT_FALSE(findPicture("ulti/btn_closed.png"));
   saveScreen("avatar-picker");
   tapPicture("avatar_5.png");
   tapPicture("icon_close.png");
   EXPECT_FALSE(find<ProfileList>());
+  EXPECT_TRUE(findPicture("ulti/btn_closed.png"));
   EXPECT_EQ(UserVO::getAvatarId(), 3);
 
   openPicker();
