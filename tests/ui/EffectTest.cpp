@@ -1,3 +1,4 @@
+#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "tests/ui/KitFixture.h"
 #include "ui/Kit.h"
@@ -66,11 +67,23 @@ TEST_F(Effects, FireworkChipsWaitBurstAndAreCaughtByTheTarget) {
   run(0.2F);
 }
 
-TEST_F(Effects, WildCountsAreHarmless) {
-  for (const int count : {-3, 0, 2'000'000'000}) {
+// Counts come from amounts that a server sent: nothing, or less, makes no chip, and a huge count no more than a
+// couple of hundred. Either way the effect is gone once it is over, which the fixture checks.
+TEST_F(Effects, WildCountsMakeFewChipsAndLeaveNothing) {
+  const int before = Node::getLiveCount();
+  for (const int count : {-3, 0}) {
     CommonEffect::createRainCoinEffect(count, {}, {500, 500});
     CommonEffect::createFireWorkCoinEffect(count, {500, 500}, {500, 500}, 0, 1);
   }
+  runFrame();
+  EXPECT_THAT(findAll<Sprite>(), testing::IsEmpty());
+  EXPECT_LE(Node::getLiveCount() - before, 4 * 2) << "no more than two nodes an effect, of its own";
+
+  CommonEffect::createRainCoinEffect(2'000'000'000, {100, 100}, {500, 500});
+  CommonEffect::createFireWorkCoinEffect(2'000'000'000, {500, 500}, {500, 500}, 0, 1);
+  const int made = Node::getLiveCount() - before;
+  EXPECT_GE(made, 2 * 200);
+  EXPECT_LE(made, 2 * 200 + 6 * 2);
   run(21);
 }
 
