@@ -253,6 +253,18 @@ TEST_F(MauBinhTable, ASnapshotReplacesTheTableAndItsComparisonCountsAsAGame) {
 }
 
 // The steps for trying the table out by hand, which no control offers.
+// An owner who watches a game is offered the start only once it is over.
+TEST_F(MauBinhTable, AnOwnerWhoWatchesAGameIsOfferedTheStartOnlyAfterIt) {
+  constexpr char kStartButton[] = "startbuttom/BAT.png";
+  join(seated({5, 3, 3, 3}));
+  receive(TableCommand::UpdateOwnerRoom, Byte(0));
+  run(0.5F);
+  EXPECT_FALSE(findPicture(kStartButton));
+  receive(TableCommand::GameEnd);
+  run(0.5F);
+  EXPECT_TRUE(findPicture(kStartButton));
+}
+
 TEST_F(MauBinhTable, TheTryOutStepsSeatStandInsAndDealThemIn) {
   join(seated({1, 0, 0, 0}));
   auto& controller = MauBinhPlayer::table().getController();

@@ -29,6 +29,7 @@ void BettingController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
   seatEveryone(join.ownSeat, join.seatStatuses, join.players);
   const int owner = seating_.findUser(join.ownerUserId);
   setOwner(owner == kNoSeat ? join.ownerSeat : owner);
+  isGameOn_ = isViewer() && !seating_.getChairs(SeatStatus::Playing).empty();
 
   if (seating_.countSeated() < kLeastPlayers) {
     state_ = GameState::TooFewPlayers;
@@ -74,6 +75,7 @@ void BettingController::updateAutoStart(const CmdReceiveUpdateAutoStart& countdo
 
 void BettingController::endGame() {
   state_ = GameState::Ended;
+  isGameOn_ = false;
   vacateLeavers();
   bettingView_.endGame();
   bettingView_.updateBtnStart();
@@ -94,6 +96,7 @@ void BettingController::setOwner(int chair) {
 
 void BettingController::beginGame(const std::vector<bool>& playsByChair) {
   state_ = GameState::Playing;
+  isGameOn_ = true;
   for (int chair = 0; chair < seating_.getChairCount(); ++chair) {
     if (!seating_.hasPlayer(chair)) continue;
     if (entryFor(playsByChair, chair)) {

@@ -33,8 +33,10 @@ class BettingController : public GameController {
   int getFeePercent() const { return feePercent_; }
   bool isViewer() const { return seating_.getOwnStatus() == SeatStatus::Watching; }
   bool isPlaying() const override;
-  // Whether the start button is on offer.
-  bool canStart() const { return mayStart() && !isPlaying() && seating_.countSeated() >= kLeastPlayers; }
+  // A game is under way, whether or not the player plays it.
+  bool isGameRunning() const { return isPlaying() || isGameOn_; }
+  // Whether the start button is on offer: never in the middle of a game, not even to an owner who watches it.
+  bool canStart() const { return mayStart() && !isGameRunning() && seating_.countSeated() >= kLeastPlayers; }
 
   virtual void joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join);
   virtual void notiUserJoinRoom(const CmdReceiveNewUserJoin& join);
@@ -72,6 +74,8 @@ class BettingController : public GameController {
   BettingView& bettingView_;
   BettingRules rules_;
   GameState state_ = GameState::TooFewPlayers;
+  // From a game's start to its end; for a watcher who sits down, from the moment a game is seen to be on.
+  bool isGameOn_ = false;
   int feePercent_ = 0;
   int cheatGroup_ = 0;
 };
