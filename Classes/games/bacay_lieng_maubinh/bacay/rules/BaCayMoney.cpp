@@ -63,6 +63,7 @@ BaCaySideBetPayouts BaCayMoney::forSideBets(const std::vector<BaCaySideBetResult
       own = {own.effect - stake, own.goldChange - restOfLoss(stake, multiplier)};
     } else {
       // Rounded on their own: cutting a sum that an earlier loss has made negative would round it the wrong way.
+      // NOLINTNEXTLINE(bugprone-incorrect-roundings): the house's rounding, as above.
       const auto winnings = static_cast<int64_t>(single(stake) * single(keep_) * single(multiplier) + 0.5F);
       payouts.opponents.push_back({chair, {-stake, -restOfLoss(stake, multiplier)}});
       own = {own.effect + stake, own.goldChange + stake + winnings};
