@@ -58,10 +58,10 @@ ProfileItem& itemOf(TableViewCell& cell) { return static_cast<ProfileItem&>(cell
 
 }  // namespace
 
-ProfileList::ProfileList(Callback onChosen, Callback onGone)
+ProfileList::ProfileList(Callback onChosen, Callback onClosed)
     : Popup({.touchPriority = kTouchPriority}),
       onChosen_(std::move(onChosen)),
-      onGone_(std::move(onGone)),
+      onClosed_(std::move(onClosed)),
       selectedAvatar_(UserVO::avatarId) {
   const auto panel = setPanel(Sprite::create(art::kBackground));
 
@@ -79,9 +79,13 @@ ProfileList::ProfileList(Callback onChosen, Callback onGone)
               {panel->getCenter().x, 20});
 }
 
-void ProfileList::onExit() {
-  Popup::onExit();
-  if (const Callback onGone = std::exchange(onGone_, {})) onGone();
+void ProfileList::close() {
+  Popup::close();
+  closed();
+}
+
+void ProfileList::closed() {
+  if (const Callback onClosed = std::exchange(onClosed_, {})) onClosed();
 }
 
 int ProfileList::numberOfCellsInTableView(const TableView&) { return kAvatarCount; }
@@ -112,6 +116,7 @@ void ProfileList::onColSelected() {
   }
   SoundManager::playButtonClick();
   removeFromParent();
+  closed();
 }
 
 }  // namespace cardhall
