@@ -19,6 +19,7 @@ constexpr std::string_view kHighlight = "contentUI/common/profile/avatar_light.p
 constexpr int kTouchPriority = -3030;
 constexpr float kGridWidth = 550;
 
+// An avatar of the grid (st_ProfileItem) is no more than its index and its number.
 constexpr int avatarAt(int index) { return index + 1; }
 
 class ProfileItem : public TableViewCell {

@@ -27,6 +27,7 @@ void SocketListenerTL::receiveTableCommand(const CPacket& packet) {
     case UpdateOwnerRoom: return deliver<CmdReceiveUpdateOwnerRoom>(packet, &Controller::updateOwnerRoom);
     case UpdateAutoStart: return deliver<MeldingCmdReceiveUpdateAutoStart>(packet, &Controller::updateAutoStart);
     case GameStart: return deliver<TalaCmdReceiveNotifyGameStart>(packet, &Controller::notifyGameStart);
+    // Nothing of the end (CmdReceiveNotifyGameEnd) is read.
     case GameEnd: return notify(&Controller::notifyGameEnd);
     case ViewInfo: return deliver<TalaCmdReceiveViewInfo>(packet, &Controller::notifyViewInfo);
     default: return;
@@ -56,7 +57,7 @@ void SocketListenerTL::receiveGameCommand(const CPacket& packet) {
     case GameResult:
       deliver<TalaCmdReceiveGameResult>(packet, &Controller::notifyGameResult);
       return notify(&Controller::sendKeepConnectAfterGame);
-    // The viewers' list, the jackpot and 3300 change nothing on this table.
+    // The viewers' list (CmdReceiveUpdateViewer), the jackpot (CmdReceiveNotifyUsergetJackpot) and 3300 change nothing.
     default: return;
   }
 }

@@ -80,7 +80,7 @@ class TalaView : public GameView, public BackgroundControllerDelegate {
   bool checkSpendCard(Card card) const;
   // Lays it off on the first meld that takes it.
   bool sendSpendCard(Card card);
-  // Marks what the player's hand can lay off.
+  // Marks what the player's hand can lay off (TalaSpendAble). The meld it goes to is found when it is sent.
   void showSpendCard();
 
   // An arrow that bobs over a chair's seat a few times.
