@@ -66,6 +66,8 @@ class ChanTable : public ::testing::Test, public TableDriver {
 
 TEST_F(ChanTable, SpeaksTheServersBytes) {
   join(seated());
+  // A game whose first dealer is the player, who may draw for it.
+  receive(gameStart(0));
   // A dealt hand: the empty slot 100 is left out.
   receiveFrame(hex("80 00 0B 01 0B CE 00  00 04 00 63 64 39 00"));
   run(1);

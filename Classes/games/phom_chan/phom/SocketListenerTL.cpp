@@ -69,7 +69,7 @@ void SocketListenerTL::receiveJoin(const CPacket& packet) {
 void SocketListenerTL::receiveSnapshot(const CPacket& packet) {
   reopenTable();
   // The server will not have the player back: the table stays until it closes it.
-  if (packet.errorCode != 0) return sendToServer(CmdSendQuitRoom());
+  if (packet.errorCode != 0) return notify(&Controller::requestReqQuit);
   deliver<TalaCmdReceiveInfoTableReconnect>(packet, &Controller::infoTableReconnect);
 }
 

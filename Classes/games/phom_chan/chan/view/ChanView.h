@@ -40,6 +40,8 @@ class ChanView : public GameView {
   // The piles are gathered: the first dealer's timer runs.
   void showCountDownWaitBocCai();
   void sendBocCai();
+  // The server refused the first dealer's draw.
+  void offerBocCaiAgain();
   void notifyBocCai(ChanCard card, int firstPlayer);
   void changeTurn(int chair, int seconds, bool mayDraw, bool mayChiu);
   void notifyThrowCard(int thrower, int receiver, ChanCard card, int foul);
@@ -63,6 +65,7 @@ class ChanView : public GameView {
 
  private:
   Ref<SeatView> createSeat(const st_PlayerFull& player, int position) override;
+  void onStartButtonClick() override;
 
   void startTimer(int chair, int seconds);
   void stopTimer(int chair);
