@@ -110,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                showTurn(table);
                tapIfShown(table, kShowButton);
                table.settle(shown(Seats::kRight, "6h 7h 8h"));
+               table.saveScreen("phom-show-out");
                tapIfShown(table, kShowButton);
              },
              {kShow}},
