@@ -89,6 +89,15 @@ INSTANTIATE_TEST_SUITE_P(
                tapPile(table);
              },
              {kEat}},
+        // The turn passed without a card taken: the discard is no longer the player's to eat.
+        Taps{"DiscardOnceTheTurnHasPassed",
+             [](PhomTable& table) {
+               drawTurnWithAnEat(table);
+               table.settle(turn(Seats::kRight, true));
+               tapDiscardToEat(table);
+               tapPile(table);
+             },
+             {}},
         Taps{"PileAgainAfterARefusal",
              [](PhomTable& table) {
                drawTurnWithAnEat(table);

@@ -1,6 +1,5 @@
 #include "games/phom_chan/chan/ChanControllers.h"
 
-#include "com/security/network/SocketEV.h"
 #include "games/phom_chan/chan/view/ChanView.h"
 
 namespace cardhall {

@@ -1,7 +1,5 @@
 #include "games/phom_chan/phom/SocketListenerTL.h"
 
-#include "com/security/network/SocketEV.h"
-
 namespace cardhall {
 namespace {
 

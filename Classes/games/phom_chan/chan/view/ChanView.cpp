@@ -70,7 +70,6 @@ Ref<SeatView> ChanView::createSeat(const st_PlayerFull& player, int position) {
 void ChanView::checkShowButtonStart(int fewestSeats) {
   const Seating& seating = getSeating();
   bool isShown = false;
-  // Only to an owner who sits waiting for the next game; one who watches the game under way waits for its end.
   if (seating.isOwner() && seating.getOwnStatus() == SeatStatus::Seated && !controller_.isPlaying()) {
     if (seating.countSeated() < fewestSeats) return;
     isShown = true;
