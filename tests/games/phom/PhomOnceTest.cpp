@@ -178,6 +178,13 @@ INSTANTIATE_TEST_SUITE_P(
              {sent(TableCommand::UserExitRoom), sent(TableCommand::UserExitRoom)}}),
     [](const auto& info) { return info.param.name; });
 
+// The start is the seated owner's: one who only watches waits for a seat of the next game.
+TEST_F(PhomTable, AnOwnerWhoWatchesIsNotOfferedTheStart) {
+  join(joined({.statuses = {1, 1, 4, 1}, .ownerUserId = TableDriver::kUserId}));
+  run(0.5F);
+  EXPECT_FALSE(shows("startbuttom/BAT.png"));
+}
+
 // Not a line nor an emoticon: the chat closes with the chair, and opens again with a new one.
 TEST_F(PhomTable, AVacatedChairHasNoChat) {
   join(joined());
