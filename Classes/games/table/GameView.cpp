@@ -56,6 +56,8 @@ void GameView::showChat(int chair, const std::string& text) {
   sendMessageToUser(chair, getSeating().getPosition(chair), text, look_.bubbleStyles);
 }
 
+void GameView::enableChat(bool isEnabled) { topBar_->setChatEnabled(isEnabled); }
+
 void GameView::enableStartButton(bool isEnabled) {
   if (isEnabled) {
     startButton_->enable();

@@ -1,7 +1,5 @@
 #include "games/phom_chan/phom/SocketListenerTL.h"
 
-#include "com/security/network/SocketEV.h"
-
 namespace cardhall {
 namespace {
 
@@ -70,7 +68,7 @@ void SocketListenerTL::receiveJoin(const CPacket& packet) {
 void SocketListenerTL::receiveSnapshot(const CPacket& packet) {
   reopenTable();
   // The server will not have the player back: the table stays until it closes it.
-  if (packet.errorCode != 0) return sendToServer(CmdSendQuitRoom());
+  if (packet.errorCode != 0) return notify(&Controller::requestReqQuit);
   deliver<TalaCmdReceiveInfoTableReconnect>(packet, &Controller::infoTableReconnect);
 }
 
