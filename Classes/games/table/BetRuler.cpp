@@ -1,5 +1,6 @@
 #include "games/table/BetRuler.h"
 
+#include "engine/render/Sprite.h"
 #include "ui/widgets/ButtonUtil.h"
 #include "ui/widgets/LabelUtil.h"
 
@@ -27,9 +28,14 @@ BetRuler::BetRuler(const BetRulerLook& look)
   slider_->addAt(LabelUtil::createLabelUtil(look.caption, 36), anchor::kBottom,
                  {slider_->getWidth() / 2, slider_->getHeight() + 10});
 
-  const auto confirm = ButtonUtil::createButtonWithImage(art::kConfirm, guarded(this, &BetRuler::onConfirmBtnClicked));
-  addMenu(*this, look.touchPriority - 2)->addAt(confirm, anchor::kBottom, {x, 10})->setScale(look.confirmScale);
+  confirm_ = ButtonUtil::createButtonWithImage(art::kConfirm, guarded(this, &BetRuler::onConfirmBtnClicked));
+  auto greyed = Sprite::create(art::kConfirm);
+  greyed->setColor(color::kGrey);
+  confirm_->setDisabledLook(std::move(greyed));
+  addMenu(*this, look.touchPriority - 2)->addAt(confirm_, anchor::kBottom, {x, 10})->setScale(look.confirmScale);
 }
+
+void BetRuler::setConfirmEnabled(bool isEnabled) { confirm_->setEnabled(isEnabled); }
 
 void BetRuler::onConfirmBtnClicked() {
   if (const auto bet = slider_->getAmount()) confirmed.emit(slider_->getStep(), *bet);

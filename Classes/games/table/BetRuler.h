@@ -6,6 +6,8 @@
 
 namespace cardhall {
 
+class Button;
+
 struct BetRulerLook {
   std::string_view caption;
   // From the window's right edge to the slider's.
@@ -25,6 +27,8 @@ class BetRuler : public Layer {
   // The thumb goes to the first.
   void setBets(std::vector<Gold> bets) { slider_->setSteps(std::move(bets)); }
   void gotoIdx(int index) { slider_->gotoStep(index); }
+  // Greyed while the bet confirmed last waits for the server's answer.
+  void setConfirmEnabled(bool isEnabled);
 
   // For a tap on the button while there are bets to pick from.
   Signal<int /*step*/, Gold /*bet*/> confirmed;
@@ -33,6 +37,7 @@ class BetRuler : public Layer {
   void onConfirmBtnClicked();
 
   Ref<SteppedSlider> slider_;
+  Ref<Button> confirm_;
 };
 
 }  // namespace cardhall

@@ -3,6 +3,7 @@
 
 #include "games/bacay_lieng_maubinh/bacay/SocketListenerBaCay.h"
 #include "games/bacay_lieng_maubinh/bacay/view/BaCayBtn.h"
+#include "games/bacay_lieng_maubinh/bacay/view/BaCayShowCardLayer.h"
 #include "tests/games/bacay/BaCayScript.h"
 #include "tests/players/BaCayPlayer.h"
 #include "tests/support/TableDriver.h"
@@ -16,6 +17,9 @@ using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
 using Status = BaCaySideBet::Status;
+
+constexpr char kPotButtonOff[] = "btn_ga2_d.png";
+constexpr char kBackButton[] = "back_icon.png";
 
 class BaCayTable : public ::testing::Test, public TableDriver {
  protected:
@@ -35,6 +39,11 @@ class BaCayTable : public ::testing::Test, public TableDriver {
   static BaCayDeck& seat(int chair) { return *table().getPlayerByChair(chair); }
   static Gold gold(int chair) { return seat(chair).getProfile().getChip(); }
   static Status sideBet(int chair) { return seat(chair).getSideBet().getBet().status; }
+  // Whether it is enabled or not.
+  Vec2 potButton() const {
+    const auto look = findPicture(BaCayPlayer::kPotButton);
+    return (look ? look : findPicture(kPotButtonOff))->getWorldBox().center();
+  }
 };
 
 TEST_F(BaCayTable, SpeaksTheServersBytes) {
@@ -79,6 +88,131 @@ TEST_F(BaCayTable, SpeaksTheServersBytes) {
   run(1);
   tapPicture(BaCayPlayer::kRevealButton);
   EXPECT_THAT(toHex(takeBytes()), ::testing::EndsWith("00 03 01 0C E5"));
+}
+
+// Each control, tapped twice before the server answers, sends once; the answer of its row makes it send again. The
+// rows go through one betting phase in turn.
+TEST_F(BaCayTable, EachStakeGoesOnceUntilItIsAnswered) {
+  startBetting();
+  const auto refuse = [this](int error) {
+    return [this, error] {
+      receive(BaCayCommand::BetError, Byte(0), Byte(error));
+      run(0.1F);
+      tapOk();
+    };
+  };
+  struct Row {
+    std::string control;
+    std::function<void()> reach;
+    std::function<void()> tap;
+    SentPacket request;
+    std::function<void()> answer;
+    // Of the control that waits.
+    std::string screen = {};
+  };
+  const std::vector<Row> rows{
+      {"the bet", [] {}, [this] { tapPicture(BaCayPlayer::kConfirmButton); }, sent(BaCayCommand::Bet, Long(1000)),
+       refuse(2), "bacay-bet-sent"},
+      {"the pot", [this] { receive(betted(0, 1000)); }, [this] { tap(potButton()); }, sent(BaCayCommand::JoinChicken),
+       refuse(1)},
+      // Neither level of the seat offered to sends while the offer waits.
+      {"an offer", [this] { tapPicture(BaCayPlayer::kSideBetButton); },
+       [this] {
+         tap(seat(2).getSideBet().getLevelButton(1)->getWorldBox().center());
+         tap(seat(2).getSideBet().getLevelButton(0)->getWorldBox().center());
+       },
+       sent(BaCayCommand::InviteBetExtra, Int(1), Byte(2)),
+       [this] { receive(BaCayCommand::ResponseBetExtra, Byte(2), Bool(false)); }},
+      {"an acceptance", [this] { receive(invited(3, 0)); }, [this] { tapPicture(BaCayPlayer::kAcceptButton); },
+       sent(BaCayCommand::ResponseBetExtra, Bool(true), Int(3)), [this] { receive(invited(3, 1)); },
+       "bacay-side-bets-sent"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.control);
+    row.reach();
+    takePackets();
+    row.tap();
+    row.tap();
+    EXPECT_THAT(takePackets(), ElementsAre(row.request));
+    if (!row.screen.empty()) saveScreen(row.screen);
+    row.answer();
+    row.tap();
+    EXPECT_THAT(takePackets(), ElementsAre(row.request));
+  }
+}
+
+// Another chair's entry is no answer to the player's; the player's own turns the button off at once, while its chips
+// are still on their way.
+TEST_F(BaCayTable, OnlyThePlayersOwnEntryAnswersTheTapOnThePot) {
+  startBetting();
+  receive(betted(0, 1000));
+  tap(potButton());
+  receive(BaCayCommand::JoinChicken, Byte(2), Long(1000));
+  tap(potButton());
+  EXPECT_THAT(takePackets(), ElementsAre(sent(BaCayCommand::JoinChicken)));
+  receive(BaCayCommand::JoinChicken, Byte(0), Long(2000));
+  EXPECT_TRUE(findPicture(kPotButtonOff));
+  tap(potButton());
+  EXPECT_THAT(takePackets(), IsEmpty());
+}
+
+TEST_F(BaCayTable, TwoQuickTapsOnTheBackArrowAskToLeaveOnce) {
+  join(seated());
+  tapPicture(kBackButton);
+  tapPicture(kBackButton);
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
+
+  // The server started a game in place of an answer, so the leave asked for during it goes out at its end.
+  receive(roomInfo());
+  receive(started());
+  tapPicture(kBackButton);
+  receive(TableCommand::GameEnd);
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
+}
+
+// Back in the middle of the peeking, only one who plays and has not shown the cards yet gets them to peek at; one
+// who watches gets nothing that darkens the table, takes its touches or shows cards.
+TEST_F(BaCayTable, OnlyAPlayerWhoseCardsAreStillDownComesBackToPeek) {
+  const auto deck = [](int chair, bool isFaceUp) {
+    return isFaceUp ? group(Byte(chair), Bool(true), list<Byte>({4, 8, 12}), Bool(true), Long(2000), Bool(false),
+                            Byte(0), Int(-1))
+                    : group(Byte(chair), Bool(false), Bool(true), Long(2000), Bool(false), Byte(0), Int(-1));
+  };
+  struct Row {
+    std::string who;
+    std::vector<int> statuses;
+    std::vector<Raw> decks;
+    bool peeks;
+  };
+  const std::vector<Row> rows{
+      {"a watcher", {5, 3, 3, 0, 0, 0}, {deck(1, false), deck(2, false)}, false},
+      {"a player", {3, 3, 3, 0, 0, 0}, {deck(0, false), deck(1, false), deck(2, false)}, true},
+      {"a player who has shown them", {3, 3, 3, 0, 0, 0}, {deck(0, true), deck(1, false), deck(2, false)}, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.who);
+    // Chair 1 deals, and the peeking has 8 seconds to go.
+    join(serverPacket(TableCommand::TableInfoReconnect, list<Byte>(row.statuses), playersFor(row.statuses), Byte(0),
+                      Long(1000), Int(6), Byte(1), Byte(0), Byte(0), Byte(0), Byte(0), Byte(1), Byte(3), Int(8),
+                      Long(0), list<Raw, Count::Byte>(row.decks), list<Byte>({1, 2, 3}),
+                      list<Long, Count::Byte>({2000, 5000})));
+    run(1);
+    takePackets();
+    EXPECT_EQ(find<BaCayShowCardLayer>() != nullptr, row.peeks);
+    if (row.peeks) saveScreen("bacay-peek-after-snapshot");
+    // Where the button to show the cards would be.
+    tap(Vec2{kDefaultWindow.width - 60, 60});
+    EXPECT_EQ(takePackets(), row.peeks ? std::vector{sent(BaCayCommand::ShowCard)} : std::vector<SentPacket>{});
+  }
+}
+
+// One who sits out the game is offered no bet in it.
+TEST_F(BaCayTable, OnlyThoseDealtInAreOfferedABet) {
+  join(seated());
+  receive(roomInfo());
+  receive(started({false, true, true, true, false, false}));
+  receive(BaCayCommand::BetStart, Int(10));
+  EXPECT_FALSE(findPicture(BaCayPlayer::kConfirmButton));
 }
 
 TEST_F(BaCayTable, PacketsHeldBackBeforeTheSeatArePlayedAfterIt) {

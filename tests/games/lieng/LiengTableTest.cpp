@@ -22,6 +22,7 @@ constexpr char kRaiseTwenty[] = "tox20.png";
 constexpr char kCall[] = "followbtn.png";
 constexpr char kConfirm[] = "confirmbtn.png";
 constexpr char kStartButton[] = "contentLIENG/liengstartbtn.png";
+constexpr char kBackButton[] = "back_icon.png";
 
 class LiengTable : public ::testing::Test, public TableDriver {
  protected:
@@ -112,16 +113,48 @@ TEST_F(LiengTable, ShowsExactlyTheButtonsThatTheServerAllows) {
     EXPECT_EQ(buttonsShown(), shown) << ::testing::PrintToString(flags);
   }
 
-  // Another chair's turn leaves them; the echo of the player's own move takes them away.
+  // Another chair's turn takes them away, which the server would refuse now; so does the echo of the player's own move.
   receive(turn(0, {1, 1, 1, 1}));
   receive(turn(1, {1, 1, 1, 1}));
-  EXPECT_EQ(buttonsShown().size(), 4U);
-  tapPicture(kRaiseTwenty);
-  EXPECT_THAT(takePackets(), ElementsAre(sentAction(LiengAction::Raise, 4)));
+  EXPECT_THAT(buttonsShown(), IsEmpty());
+  receive(turn(0, {1, 1, 1, 1}));
   tapPicture(kFold);
   EXPECT_THAT(takePackets(), ElementsAre(sentAction(LiengAction::Fold)));
   receive(action(0, LiengAction::Fold, 0));
   EXPECT_THAT(buttonsShown(), IsEmpty());
+}
+
+// Until the turn moves on, one move goes out, by whichever button; another chair's move is no answer to it.
+TEST_F(LiengTable, EachMoveGoesOnceUntilTheNextTurn) {
+  startGame();
+  const std::vector<std::pair<const char*, SentPacket>> moves{{kFold, sentAction(LiengAction::Fold)},
+                                                              {kCall, sentAction(LiengAction::Call)},
+                                                              {kRaiseTwenty, sentAction(LiengAction::Raise, 4)}};
+  for (const auto& [button, move] : moves) {
+    SCOPED_TRACE(button);
+    receive(turn(0, {1, 1, 1, 1}));
+    tapPicture(button);
+    tapPicture(button);
+    receive(action(1, LiengAction::Call, kBet));
+    for (const char* other : {kFold, kCall, kRaiseTwenty}) tapPicture(other);
+    EXPECT_THAT(takePackets(), ElementsAre(move));
+    EXPECT_EQ(buttonsShown().size(), 4U) << "until the echo";
+  }
+  run(1.5F);
+  saveScreen("lieng-move-sent");
+}
+
+TEST_F(LiengTable, TwoQuickTapsOnTheBackArrowAskToLeaveOnce) {
+  join(seated());
+  tapPicture(kBackButton);
+  tapPicture(kBackButton);
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
+
+  // The server started a game in place of an answer, so the leave asked for during it goes out at its end.
+  receive(dealt(strongHand(), {true, true, false, false, false, false}));
+  tapPicture(kBackButton);
+  receive(TableCommand::GameEnd);
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
 }
 
 TEST_F(LiengTable, TheRaiseSentIsTheStopThatTheThumbShows) {

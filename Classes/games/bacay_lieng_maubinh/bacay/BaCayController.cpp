@@ -36,9 +36,9 @@ Status toSideBetStatus(int number) {
 
 BaCayController::BaCayController(BaCayGameView& view) : BettingController(view, kRules), view_(view) {}
 
-void BaCayController::sendBet(Gold amount) { sendToServer(BaCaySendBet(amount)); }
+bool BaCayController::sendBet(Gold amount) { return sendOnce(BaCaySendBet(amount)); }
 
-void BaCayController::sendJoinChicken() { sendToServer(BaCaySendJoinChicken()); }
+bool BaCayController::sendJoinChicken() { return sendOnce(BaCaySendJoinChicken()); }
 
 void BaCayController::sendShowMyCard() { sendToServer(BaCaySendShowMyCard()); }
 
@@ -209,6 +209,7 @@ void BaCayController::betStart(const BaCayReceiveBetStart& start) {
 
 void BaCayController::notiPlayerBet(const BaCayReceivePlayerBet& bet) {
   if (seating_.isOwn(bet.chair)) {
+    answered(BaCayCommand::Bet);
     hasBet_ = true;
     view_.showChickenBtn(true, true);
     view_.showBetExtra(false, false);
@@ -222,11 +223,16 @@ void BaCayController::notiPlayerBet(const BaCayReceivePlayerBet& bet) {
 }
 
 void BaCayController::notiBetError(const BaCayReceiveBetError& refusal) {
+  // The refusal does not say of which; only one of the two can be out at a time.
+  answered(BaCayCommand::Bet);
+  answered(BaCayCommand::JoinChicken);
+  view_.updateStakeButtons();
   if (refusal.error == BaCayReceiveBetError::Error::TooLittleGold) showMessage("t_m2");
   if (refusal.error == BaCayReceiveBetError::Error::BadAmount) showMessage("t_m3");
 }
 
 void BaCayController::notiPlayerJoinChicken(const BaCayReceiveJoinChicken& join) {
+  if (seating_.isOwn(join.chair)) answered(BaCayCommand::JoinChicken);
   view_.notiPlayerJoinChicken(join.chair, join.pot);
 }
 

@@ -17,6 +17,8 @@ class BaCayController : public BettingController {
   // kNoSeat while there is none.
   int getDealer() const { return room_.dealer; }
   bool isDealer() const { return seating_.isOwn(room_.dealer); }
+  // Whether the player has a hand in the game under way, which one who watches, or sits it out, has not.
+  bool isDealtIn() const { return seating_.getOwnStatus() == SeatStatus::Playing; }
   int numPlaying() const { return static_cast<int>(seating_.getChairs(SeatStatus::Playing).size()); }
   const BaCayBetLimits& getBetLimits() const { return room_.limits; }
   Gold getPotStake() const { return room_.potStake; }
@@ -24,8 +26,9 @@ class BaCayController : public BettingController {
   // 0 for a level that the room does not have.
   Gold getGoldBetExtra(int level) const { return entryFor(room_.sideBetLevels, level); }
 
-  void sendBet(Gold amount);
-  void sendJoinChicken();
+  // The bet and the pot go once until the server answers them; false when held back.
+  bool sendBet(Gold amount);
+  bool sendJoinChicken();
   void sendShowMyCard();
   void sendInviteBetExtra(int chair, int level);
   void sendResponseInviteBetExtra(int chair, bool accepts);

@@ -18,12 +18,12 @@ LiengAction toAction(int number) {
 
 LiengController::LiengController(LiengGameView& view) : BettingController(view, kRules), view_(view) {}
 
-void LiengController::sendFold() { sendToServer(LiengCmdSendPlayerAction(LiengAction::Fold, 0)); }
+void LiengController::sendFold() { sendOnce(LiengCmdSendPlayerAction(LiengAction::Fold, 0)); }
 
-void LiengController::sendCall() { sendToServer(LiengCmdSendPlayerAction(LiengAction::Call, 0)); }
+void LiengController::sendCall() { sendOnce(LiengCmdSendPlayerAction(LiengAction::Call, 0)); }
 
 void LiengController::sendRaise(int stop) {
-  if (stop >= 0 && stop <= kLiengRaiseTwenty) sendToServer(LiengCmdSendPlayerAction(LiengAction::Raise, stop));
+  if (stop >= 0 && stop <= kLiengRaiseTwenty) sendOnce(LiengCmdSendPlayerAction(LiengAction::Raise, stop));
 }
 
 void LiengController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
@@ -90,13 +90,18 @@ void LiengController::requestSendCards() { view_.resetTableStt(); }
 
 void LiengController::changeTurn(const LiengCmdRChangeTurn& turn) {
   if (seating_.getStatus(turn.chair) != SeatStatus::Playing) return;
+  // Whatever the player asked for in the turn before, the game has moved on.
+  answered(LiengCommand::PlayerAction);
   view_.setChangeTurn(turn.chair, std::max(turn.seconds, 0), turn.buttons);
 }
 
 void LiengController::playerAction(const LiengCmdRPlayerAction& action) {
   if (!seating_.validChair(action.chair)) return;
   const LiengAction move = toAction(action.action);
-  if (seating_.isOwn(action.chair)) ownLastAction_ = move;
+  if (seating_.isOwn(action.chair)) {
+    answered(LiengCommand::PlayerAction);
+    ownLastAction_ = move;
+  }
   view_.playerAction(action.chair, move, std::max<Gold>(action.amount, 0));
 }
 

@@ -13,7 +13,8 @@ class LiengController : public BettingController {
  public:
   explicit LiengController(LiengGameView& view);
 
-  // The player's moves. A raise is a stop of the slider, 0..3, or kLiengRaiseTwenty.
+  // The player's moves. A raise is a stop of the slider, 0..3, or kLiengRaiseTwenty. One move goes out, until its echo
+  // or the next turn.
   void sendFold();
   void sendCall();
   void sendRaise(int stop);

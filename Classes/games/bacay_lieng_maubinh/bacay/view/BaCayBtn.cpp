@@ -12,8 +12,8 @@ constexpr char kPlainLevel[] = "contentUI/contentBaCay/btnBienNormal.png";
 BaCayBtn::BaCayBtn(Callback onTap)
     : Button(Sprite::create(art::kPlainLevel), Sprite::create(art::kBaCaySideBetChip), std::move(onTap)),
       amount_(addAt(LabelUtil::createLabelUtil("100", 20, color::kWhite, font::kMedium), getCenter())) {
-  setDisabledLook(getPressedLook());
   setTouchArea(getContentSize() * 2);
+  setStatus(Status::Plain);
 }
 
 void BaCayBtn::setStatus(Status status) {
@@ -23,6 +23,10 @@ void BaCayBtn::setStatus(Status status) {
     if (status == Status::Blank) look->setOpacity(0);
     setNormalLook(look);
   }
+  // A plain level is disabled only while the other one is on offer.
+  auto disabled = Sprite::create(status == Status::Plain ? art::kPlainLevel : art::kBaCaySideBetChip);
+  if (status == Status::Plain) disabled->setColor(color::kGrey);
+  setDisabledLook(std::move(disabled));
   amount_->setVisible(status != Status::Blank);
   amount_->setColor(status == Status::Plain ? color::kWhite : color::kYellow);
 }

@@ -8,7 +8,7 @@ namespace cardhall {
 
 class Label;
 
-// It takes touches in an area of twice its size. Pressed or disabled, it looks chosen.
+// It takes touches in an area of twice its size. Pressed it looks chosen, and disabled too unless its level is plain.
 class BaCayBtn : public Button {
  public:
   enum class Status { Plain, Chosen, Blank, Settled };

@@ -118,7 +118,7 @@ void BaCayGameView::showTitle(BaCayPhase phase) {
   }
 
   potPanel_->setVisible(phase == BaCayPhase::Betting || phase == BaCayPhase::Peeking || phase == BaCayPhase::Result);
-  potButton_->setEnabled(false);
+  offerPot(false);
   if (phase == BaCayPhase::Over) reloadAllPlayer();
 }
 
@@ -202,7 +202,8 @@ void BaCayGameView::receiveCard(const std::vector<MaybeCard>& cards, int seconds
 void BaCayGameView::showNanBai(const std::vector<MaybeCard>& cards) {
   if (const auto own = getOwnSeat()) own->hideCards();
   showChickenBtn(false, false);
-  peekLayer_->show(cards);
+  // One who watches has no cards to peek at, nor any to show.
+  if (controller_.isDealtIn()) peekLayer_->show(cards);
   for (const auto& seat : getSeats<BaCayDeck>()) seat->getSideBet().changeSttNotAccept();
   showBetExtra(false, false);
 }

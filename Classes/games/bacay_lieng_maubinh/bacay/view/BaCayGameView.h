@@ -65,6 +65,8 @@ class BaCayGameView : public BettingView {
   // The level buttons of everyone with whom the player can have a side bet.
   void showBetExtra(bool isShown, bool dimsTable);
   bool openSideBetsIfAffordable();
+  // The confirm and the pot button look disabled while their request waits for its answer.
+  void updateStakeButtons();
 
   // Results. The pot and the side bets are announced a few seconds after the hands.
 
@@ -85,6 +87,7 @@ class BaCayGameView : public BettingView {
 
   void addBettingControls();
   void addPot();
+  void offerPot(bool isOffered);
   void onChickenBtnClicked();
   void onBetExtraBtnClicked();
   void showTooLittleGold();
@@ -105,6 +108,8 @@ class BaCayGameView : public BettingView {
   Ref<Node> potPanel_;
   Ref<NumberLabelUtil> potLabel_;
   Ref<Button> potButton_;
+  // Whether the phase offers the player the pot, whatever its request is waiting for.
+  bool isPotOffered_ = false;
 };
 
 }  // namespace cardhall

@@ -59,7 +59,9 @@ void playOwnResult(const BaCayHandResult& result) {
 
 void BaCayGameView::addBettingControls() {
   ruler_ = addChild(make<BaCayBetRuler>(), kControlZ);
-  ruler_->confirmed.connect(this, [this](int, Gold bet) { controller_.sendBet(bet); });
+  ruler_->confirmed.connect(this, [this](int, Gold bet) {
+    if (controller_.sendBet(bet)) updateStakeButtons();
+  });
 
   // Over the ruler, which would otherwise hide an offer from the seat on the right.
   sideBetLayer_ = addChild(Layer::create(), kControlZ);
@@ -97,9 +99,10 @@ void BaCayGameView::updateBetRuler() {
 void BaCayGameView::betStart(int seconds) {
   if (seconds > 0) setTime(seconds);
   showTitle(BaCayPhase::Betting);
-  if (controller_.isDealer()) return potButton_->setEnabled(true);
-  if (controller_.isViewer()) return;
+  if (controller_.isDealer()) return offerPot(true);
+  if (!controller_.isDealtIn()) return;
   showBetExtra(false, false);
+  updateStakeButtons();
   ruler_->setVisible(true);
   peekLayer_->hide();
   deck_->setVisible(false);
@@ -110,7 +113,17 @@ void BaCayGameView::showChickenBtn(bool mayJoinPot, bool maySideBet) {
   peekLayer_->hide();
   sideBetButton_->setVisible(maySideBet && controller_.numPlaying() >= kLeastForSideBets);
   sideBetButton_->setEnabled(sideBetButton_->isVisible());
-  potButton_->setEnabled(mayJoinPot);
+  offerPot(mayJoinPot);
+}
+
+void BaCayGameView::offerPot(bool isOffered) {
+  isPotOffered_ = isOffered;
+  updateStakeButtons();
+}
+
+void BaCayGameView::updateStakeButtons() {
+  ruler_->setConfirmEnabled(!controller_.isAwaited(BaCayCommand::Bet));
+  potButton_->setEnabled(isPotOffered_ && !controller_.isAwaited(BaCayCommand::JoinChicken));
 }
 
 void BaCayGameView::showTooLittleGold() {
@@ -120,7 +133,7 @@ void BaCayGameView::showTooLittleGold() {
 void BaCayGameView::onChickenBtnClicked() {
   const auto own = getOwnSeat();
   if (controller_.isDealer() || (own && own->canAfford(controller_.getPotStake()))) {
-    controller_.sendJoinChicken();
+    if (controller_.sendJoinChicken()) updateStakeButtons();
   } else {
     showTooLittleGold();
   }
@@ -131,6 +144,9 @@ Vec2 BaCayGameView::getPotChipsPosition() const { return potPanel_->getPosition(
 void BaCayGameView::setPot(Gold pot) { potLabel_->setNumber(pot); }
 
 void BaCayGameView::notiPlayerJoinChicken(int chair, Gold pot) {
+  // Once the player is in, the button says so at once.
+  if (getSeating().isOwn(chair)) isPotOffered_ = false;
+  updateStakeButtons();
   const auto seat = getPlayerByChair(chair);
   if (!seat) return;
   seat->payStake(controller_.getPotStake());
@@ -141,7 +157,6 @@ void BaCayGameView::notiPlayerJoinChicken(int chair, Gold pot) {
 
   const auto arrive = [this, chair, pot] {
     setPot(pot);
-    if (getSeating().isOwn(chair)) potButton_->setEnabled(false);
     if (const auto entrant = getPlayerByChair(chair)) entrant->joinChicken();
   };
   runAction(after(kPotFlight, arrive), kPotEntryTag);

@@ -33,7 +33,10 @@ BaCaySideBetMenu::BaCaySideBetMenu(Size seatSize, int position)
 }
 
 void BaCaySideBetMenu::addAcceptButton(int position) {
-  acceptButton_ = ButtonUtil::createButtonWithImage(art::kAccept, guarded(this, [this] { accepted.emit(); }));
+  acceptButton_ = ButtonUtil::createButtonWithImage(art::kAccept, guarded(this, &BaCaySideBetMenu::accept));
+  auto greyed = Sprite::create(art::kAccept);
+  greyed->setColor(color::kGrey);
+  acceptButton_->setDisabledLook(std::move(greyed));
   const Size size = acceptButton_->getContentSize();
   acceptButton_->setTouchArea(size * 2);
 
@@ -59,6 +62,7 @@ void BaCaySideBetMenu::setBetExtraValue(const std::vector<Gold>& levels) {
 
 void BaCaySideBetMenu::setBetExtraStatus(BaCaySideBet bet) {
   bet_ = bet;
+  hasAccepted_ = false;
   updateBetExtra();
 }
 
@@ -70,6 +74,7 @@ void BaCaySideBetMenu::updateBetExtra() {
   for (int level = 0; level < kBaCaySideBetLevelCount; ++level) updateLevelButton(level);
   if (const auto stake = getStake()) acceptAmount_->setString(StringUtil::formatMoneyNumber(*stake, 3));
   offer(*acceptButton_, bet_.status == Status::Invited);
+  acceptButton_->setEnabled(acceptButton_->isVisible() && !hasAccepted_);
 }
 
 void BaCaySideBetMenu::updateLevelButton(int level) {
@@ -79,7 +84,7 @@ void BaCaySideBetMenu::updateLevelButton(int level) {
   switch (bet_.status) {
     case Status::None:
     case Status::Offered:
-      button.setEnabled(true);
+      button.setEnabled(!isAwaitingAnswer());
       return button.setStatus(isChosen && bet_.status == Status::Offered ? BaCayBtn::Status::Chosen
                                                                          : BaCayBtn::Status::Plain);
     case Status::Invited: offer(button, false); return button.setStatus(BaCayBtn::Status::Blank);
@@ -99,7 +104,11 @@ void BaCaySideBetMenu::showBetExtraView() {
   updateBetExtra();
   if (bet_.status == Status::Agreed) return;
   for (int level = 0; level < kBaCaySideBetLevelCount; ++level) {
-    offer(*levelButtons_[level], bet_.status == Status::Invited ? level == bet_.level : bet_.status != Status::Lapsed);
+    BaCayBtn& button = *levelButtons_[level];
+    // The invited level's button is blank, and stands for the accept button beside it.
+    button.setVisible(bet_.status == Status::Invited ? level == bet_.level && !hasAccepted_
+                                                     : bet_.status != Status::Lapsed);
+    button.setEnabled(button.isVisible() && !isAwaitingAnswer());
   }
 }
 
@@ -120,9 +129,16 @@ void BaCaySideBetMenu::refreshBetExtra() {
 }
 
 void BaCaySideBetMenu::onBetExtraClicked(int level) {
-  if (bet_.status == Status::Invited) return accepted.emit();
+  if (bet_.status == Status::Invited) return accept();
   setBetExtraStatus({Status::Offered, level});
   offered.emit(level);
+}
+
+void BaCaySideBetMenu::accept() {
+  if (bet_.status != Status::Invited || hasAccepted_) return;
+  hasAccepted_ = true;
+  updateBetExtra();
+  accepted.emit();
 }
 
 }  // namespace cardhall

@@ -40,10 +40,15 @@ class BaCaySideBetMenu : public Menu {
   void updateBetExtra();
   void updateLevelButton(int level);
   void onBetExtraClicked(int level);
+  void accept();
+  // An offer or an acceptance of this seat's is out: the buttons send nothing more until the server answers it or the
+  // game moves on, each of which sets a new status.
+  bool isAwaitingAnswer() const { return bet_.status == BaCaySideBet::Status::Offered || hasAccepted_; }
 
   Size seatSize_;
   bool hasCardsOnLeft_;
   BaCaySideBet bet_;
+  bool hasAccepted_ = false;
   std::vector<Gold> levels_;
   std::array<Ref<BaCayBtn>, kBaCaySideBetLevelCount> levelButtons_;
   Ref<Button> acceptButton_;

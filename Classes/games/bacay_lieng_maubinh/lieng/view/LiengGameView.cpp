@@ -88,21 +88,24 @@ void LiengGameView::addButtons() {
   const auto make = [&](LiengButton button, const char* picture, Callback onTap) {
     const auto created = menu->addChild(ButtonUtil::createButtonWithImage(picture, kPressedTint, std::move(onTap)));
     created->setAnchorPoint(anchor::kBottomRight);
+    auto greyed = Sprite::create(picture);
+    greyed->setColor(kPressedTint);
+    created->setDisabledLook(std::move(greyed));
     return buttons_[static_cast<int>(button)] = created;
   };
-  const auto call = make(LiengButton::Call, art::kCall, guarded(this, [this] {
-                           SoundManager::playButtonClick();
-                           controller_.sendCall();
-                         }));
-  const auto fold = make(LiengButton::Fold, art::kFold, guarded(this, [this] {
-                           SoundManager::playButtonClick();
-                           controller_.sendFold();
-                         }));
+  // After a move the buttons wait for its echo.
+  const auto move = [this](std::function<void()> send) {
+    return guarded(this, [this, send = std::move(send)] {
+      SoundManager::playButtonClick();
+      send();
+      updateControl();
+    });
+  };
+  const auto call = make(LiengButton::Call, art::kCall, move([this] { controller_.sendCall(); }));
+  const auto fold = make(LiengButton::Fold, art::kFold, move([this] { controller_.sendFold(); }));
   const auto raise = make(LiengButton::Raise, art::kRaise, guarded(this, &LiengGameView::openRaise));
-  const auto twenty = make(LiengButton::RaiseTwenty, art::kRaiseTwenty, guarded(this, [this] {
-                             SoundManager::playButtonClick();
-                             controller_.sendRaise(kLiengRaiseTwenty);
-                           }));
+  const auto twenty =
+      make(LiengButton::RaiseTwenty, art::kRaiseTwenty, move([this] { controller_.sendRaise(kLiengRaiseTwenty); }));
   call->setPosition({getWidth() - 63, 14});
   fold->setPosition({call->getPosition().x - call->getWidth() - 10, call->getPosition().y + call->getHeight() + 10});
   raise->setPosition({fold->getPosition().x, call->getPosition().y});
@@ -230,15 +233,27 @@ void LiengGameView::setChangeTurn(int chair, int seconds, const std::array<bool,
       seat->getProfile().endTimer();
     }
   }
-  if (getSeating().isOwn(chair)) showControl(buttons);
+  // The buttons of a turn that has passed would only be refused.
+  if (getSeating().isOwn(chair)) {
+    showControl(buttons);
+  } else {
+    hideControl();
+  }
 }
 
 void LiengGameView::showControl(const std::array<bool, kLiengButtonCount>& buttons) {
+  offered_ = buttons;
   for (int index = 0; index < kLiengButtonCount; ++index) {
     buttons_[index]->stopAllActions();
     buttons_[index]->setVisible(buttons[index]);
-    buttons_[index]->setEnabled(buttons[index]);
   }
+  updateControl();
+}
+
+void LiengGameView::updateControl() {
+  // The buttons stay in sight while the player's move waits for its echo, but take no second one.
+  const bool isMoveOut = controller_.isAwaited(LiengCommand::PlayerAction);
+  for (int index = 0; index < kLiengButtonCount; ++index) buttons_[index]->setEnabled(offered_[index] && !isMoveOut);
 }
 
 void LiengGameView::hideControl() {
@@ -261,7 +276,11 @@ void LiengGameView::openRaise() {
 
 void LiengGameView::playerAction(int chair, LiengAction action, Gold amount) {
   setPot(addGold(pot_, amount), true);
-  if (getSeating().isOwn(chair)) hideControl();
+  if (getSeating().isOwn(chair)) {
+    hideControl();
+  } else {
+    updateControl();
+  }
   const auto seat = getPlayerByChair(chair);
   if (!seat) return;
   seat->getProfile().addChip(-amount, amount > kLeastCounted);

@@ -44,6 +44,8 @@ class LiengGameView : public BettingView {
   // The buttons of the player's turn.
   void showControl(const std::array<bool, kLiengButtonCount>& buttons);
   void hideControl();
+  // Those offered are enabled unless a move is waiting for its echo.
+  void updateControl();
 
  private:
   Ref<SeatView> createSeat(const st_PlayerFull& player, int position) override;
@@ -66,6 +68,7 @@ class LiengGameView : public BettingView {
   // In place of the shared one, which stays hidden here.
   Ref<Button> start_;
   std::array<Ref<Button>, kLiengButtonCount> buttons_;
+  std::array<bool, kLiengButtonCount> offered_{};
   Ref<LiengToPopup> raisePopup_;
 };
 
