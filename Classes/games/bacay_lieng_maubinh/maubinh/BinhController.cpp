@@ -83,12 +83,10 @@ void BinhController::startGame(const MBCmdRStartGame& start) {
 
 void BinhController::declared(const MBCmdRReady& notice, MBCommand command, bool isReady) {
   // Only the one who asked hears of a refusal, whatever chair it names.
-  if (notice.errorCode != 0) {
-    answered(command);
-    return view_.holdWhileAwaited();
-  }
-  if (seating_.isOwn(notice.chair)) answered(command);
-  setReady(notice.chair, isReady);
+  const bool isRefusal = notice.errorCode != 0;
+  if (isRefusal || seating_.isOwn(notice.chair)) answered(command);
+  if (!isRefusal) setReady(notice.chair, isReady);
+  view_.holdWhileAwaited();
 }
 
 // The server asks for the hand outright, so it is sent even if a declaration is still on its way.
