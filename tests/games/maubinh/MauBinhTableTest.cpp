@@ -144,7 +144,7 @@ TEST_F(MauBinhTable, TimeRunningOutEndsADragAndSendsWhatIsOnScreen) {
 }
 
 // Two quick taps on a control, with what the server says between them, if anything: the taps ask once, unless the
-// server has answered the first, or refused it.
+// server has refused the first, or asks for the hand outright.
 TEST_F(MauBinhTable, EachArrangingButtonAsksOnceUntilTheServerAnswers) {
   const CPacket nothing;
   const struct {
@@ -156,6 +156,7 @@ TEST_F(MauBinhTable, EachArrangingButtonAsksOnceUntilTheServerAnswers) {
       {MauBinhPlayer::kReadyButton, MBCommand::Ready, nothing, 1},
       {MauBinhPlayer::kReadyButton, MBCommand::Ready, serverPacket(MBCommand::Ready, Byte(1)), 1},
       {MauBinhPlayer::kReadyButton, MBCommand::Ready, serverError(MBCommand::Ready, 1, Byte(255)), 2},
+      {MauBinhPlayer::kReadyButton, MBCommand::Ready, serverPacket(MBCommand::RequestSendCards), 2},
       {MauBinhPlayer::kUnreadyButton, MBCommand::UnReady, nothing, 1},
       {MauBinhPlayer::kUnreadyButton, MBCommand::UnReady, serverPacket(MBCommand::UnReady, Byte(1)), 1},
       {MauBinhPlayer::kUnreadyButton, MBCommand::UnReady, serverError(MBCommand::UnReady, 1, Byte(255)), 2},
