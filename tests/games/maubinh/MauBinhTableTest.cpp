@@ -315,6 +315,21 @@ TEST_F(MauBinhTable, ASnapshotReplacesTheTableAndItsComparisonCountsAsAGame) {
   EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
 }
 
+TEST_F(MauBinhTable, TwoQuickTapsOnTheBackArrowAskToLeaveOnce) {
+  constexpr char kBackButton[] = "back_icon.png";
+  join(seated());
+  tapPicture(kBackButton);
+  tapPicture(kBackButton);
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
+
+  // A game began in place of an answer: the leave asked for during it goes out once, at its end.
+  startArranging();
+  tapPicture(kBackButton);
+  receive(TableCommand::GameEnd);
+  tapPicture(kBackButton);
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
+}
+
 // The start is offered to the owner of the table, and only to one who sits at it while no game is on. In each row the
 // player is made the owner where the start must not be offered, and again once the game is over.
 TEST_F(MauBinhTable, TheStartIsOfferedOnlyToASeatedOwnerBetweenGames) {
