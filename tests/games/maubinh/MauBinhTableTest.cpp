@@ -192,6 +192,7 @@ TEST_F(MauBinhTable, TheHandStaysAsItWasDeclaredUntilTheServerAnswers) {
   player.swapByTaps(1, 11);
   EXPECT_EQ(shown(), declared);
   EXPECT_THAT(takePackets(), ElementsAre(sent(MBCommand::Ready, Byte(13), hand(declared))));
+  saveScreen("maubinh-declaring");
   receive(MBCommand::Ready, Byte(0));
   run(0.6F);
   EXPECT_EQ(shown(), declared);
