@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "com/security/network/SocketEV.h"
 #include "games/bacay_lieng_maubinh/maubinh/view/BinhGameView.h"
 
 namespace cardhall {

@@ -64,7 +64,7 @@ class BettingController : public GameController {
   virtual bool mayStart() const { return seating_.isOwner(); }
 
   void setGameState(GameState state) { state_ = state; }
-  // A snapshot's word on the table: its state, and whether a game is under way, which the player may only watch.
+  // A snapshot's word on the table: its state, and whether a game is under way, even one that the player only watches.
   void resumeGameState(GameState state, bool isGameOn);
   // While the player plays, the player's own chair moves the game between its two playing states.
   void setReady(int chair, bool isReady);

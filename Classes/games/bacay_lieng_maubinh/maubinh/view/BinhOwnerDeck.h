@@ -22,8 +22,8 @@ class BinhOwnerDeck : public BinhDeck {
   void compareBai(bool isAboutSpecialHands) override;
   // The two rows of five change places.
   void swapChi();
-  // While held the hand stays as it is: no card takes a touch, and the rows do not swap. Until the seat is told how
-  // the declaration went (onReady), or the cards are taken away.
+  // While held, the hand stays as it is: no card takes a touch and the rows do not swap. onReady() and reload() let
+  // go of it.
   void hold(bool isHeld);
 
   Signal<> dealt;
