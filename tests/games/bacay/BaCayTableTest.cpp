@@ -432,6 +432,22 @@ TEST_F(BaCayTable, TheSeatSetsTheStateOfTheTable) {
   EXPECT_FALSE(table().getController().isDealer());
 }
 
+// Even one named to deal, a watcher brought back by a snapshot is offered the start only once the game is over.
+TEST_F(BaCayTable, AWatcherBackByASnapshotIsOfferedTheStartOnlyAfterTheGame) {
+  constexpr char kStartButton[] = "startbuttom/BAT.png";
+  const std::vector statuses{5, 3, 3, 0, 0, 0};
+  // In the result phase, with chair 1 dealing.
+  join(serverPacket(TableCommand::TableInfoReconnect, list<Byte>(statuses), playersFor(statuses), Byte(0), Long(1000),
+                    Int(6), Byte(1), Byte(0), Byte(0), Byte(0), Byte(0), Byte(1), Byte(4), Int(8), Long(0),
+                    list<Raw, Count::Byte>({}), list<Byte>({}), list<Long, Count::Byte>({2500, 6000})));
+  receive(BaCayCommand::ChangeDealer, Byte(0));
+  run(0.5F);
+  EXPECT_FALSE(findPicture(kStartButton));
+  receive(TableCommand::GameEnd);
+  run(0.5F);
+  EXPECT_TRUE(findPicture(kStartButton));
+}
+
 TEST_F(BaCayTable, BetErrorsAreExplained) {
   startBetting();
   receive(BaCayCommand::BetError, Byte(0), Byte(1));

@@ -387,6 +387,48 @@ TEST_F(LiengTable, LeavingDuringAGameWaitsForItsEnd) {
   EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
 }
 
+// Named by the countdown, the player is offered the start only from a chair of their own while no game is on.
+TEST_F(LiengTable, TheStartIsOfferedOnlyToASeatedPlayerBetweenGames) {
+  const auto comeBack = [](const std::vector<int>& statuses, int ownChair, int tableState) {
+    return serverPacket(TableCommand::TableInfoReconnect, list<Byte>(statuses), list<Int>({2, 2, -1, -1, -1, -1}),
+                        playersFor(statuses), Byte(0), Long(kBet), Int(6), Byte(tableState), Byte(0), Byte(1), Byte(0),
+                        Byte(ownChair), list<Bool>({}), list<Raw>({}), list<Long>({}), Long(200));
+  };
+  const struct {
+    const char* state;
+    std::function<void()> reach;
+    int ownChair;
+    bool isOfferedAfterTheGame;
+  } rows[] = {
+      {"gone from the chair",
+       [&] {
+         join(seated());
+         receive(TableCommand::UserExitRoom, Byte(0));
+       },
+       0, false},
+      {"watching a game that a snapshot shows",
+       [&] {
+         join(comeBack({3, 3, 5, 0, 0, 0}, 2, 2));
+       },
+       2, true},
+      {"back at the end of a game, its hands shown",
+       [&] {
+         join(comeBack({3, 3, 1, 0, 0, 0}, 0, 3));
+       },
+       0, true},
+  };
+  for (const auto& row : rows) {
+    row.reach();
+    receive(countdown(5, row.ownChair));
+    run(0.5F);
+    EXPECT_FALSE(findPicture(kStartButton)) << row.state;
+    receive(TableCommand::GameEnd);
+    receive(countdown(5, row.ownChair));
+    run(0.5F);
+    EXPECT_EQ(findPicture(kStartButton) != nullptr, row.isOfferedAfterTheGame) << row.state;
+  }
+}
+
 TEST_F(LiengTable, OnlyTheNamedPlayerMayStartAtOnce) {
   // A full table, whose top seat is nearest to the words.
   join(seated({1, 1, 1, 1, 1, 1}));

@@ -40,8 +40,8 @@ inline CPacket seated(const std::vector<int>& statuses = {1, 1, 1, 1}) {
                       Byte(0), list<Byte>(statuses), playersFor(statuses), Int(101));
 }
 
-inline CPacket dealt(const Raw& cards) {
-  return serverPacket(MBCommand::StartGame, cards, Int(0), Int(60), list<Bool>({true, true, true, true}));
+inline CPacket dealt(const Raw& cards, const std::vector<bool>& plays = {true, true, true, true}) {
+  return serverPacket(MBCommand::StartGame, cards, Int(0), Int(60), list<Bool>(plays));
 }
 
 inline CPacket endCards(int chair, std::string_view cards) {
@@ -53,8 +53,7 @@ inline CPacket compared(int chi, int chairA, int chairB, int result) {
 }
 
 // The same table with three players, after one chi; chair 2 has fouled.
-inline CPacket snapshot(int errorCode = 0) {
-  const std::vector statuses{3, 3, 3, 0};
+inline CPacket snapshot(int errorCode = 0, const std::vector<int>& statuses = {3, 3, 3, 0}) {
   return serverError(
       MBCommand::InfoTableReconnect, errorCode, list<Byte>(statuses), playersFor(statuses), Byte(0), Long(100), Int(6),
       Byte(2), Byte(5), Byte(1), Byte(0), Byte(0), list<Bool>({true, true, true, false}),

@@ -143,6 +143,70 @@ TEST_F(MauBinhTable, TimeRunningOutEndsADragAndSendsWhatIsOnScreen) {
   for (const auto& card : seat(0).getCards()) EXPECT_TRUE(!card->isHighLight() && card->getOpacity() == kOpaque);
 }
 
+// Two quick taps on a control, with what the server says between them, if anything: the taps ask once, unless the
+// server has refused the first, or asks for the hand outright.
+TEST_F(MauBinhTable, EachArrangingButtonAsksOnceUntilTheServerAnswers) {
+  const CPacket nothing;
+  const struct {
+    const char* button;
+    MBCommand command;
+    CPacket between;
+    int sent;
+  } rows[] = {
+      {MauBinhPlayer::kReadyButton, MBCommand::Ready, nothing, 1},
+      {MauBinhPlayer::kReadyButton, MBCommand::Ready, serverPacket(MBCommand::Ready, Byte(1)), 1},
+      {MauBinhPlayer::kReadyButton, MBCommand::Ready, serverError(MBCommand::Ready, 1, Byte(255)), 2},
+      {MauBinhPlayer::kReadyButton, MBCommand::Ready, serverPacket(MBCommand::RequestSendCards), 2},
+      {MauBinhPlayer::kUnreadyButton, MBCommand::UnReady, nothing, 1},
+      {MauBinhPlayer::kUnreadyButton, MBCommand::UnReady, serverPacket(MBCommand::UnReady, Byte(1)), 1},
+      {MauBinhPlayer::kUnreadyButton, MBCommand::UnReady, serverError(MBCommand::UnReady, 1, Byte(255)), 2},
+  };
+  for (const auto& row : rows) {
+    startArranging();
+    if (row.command == MBCommand::UnReady) {
+      tapPicture(MauBinhPlayer::kReadyButton);
+      receive(MBCommand::Ready, Byte(0));
+      run(0.6F);
+    }
+    (void)takePackets();
+    const auto button = findPicture(row.button);
+    ASSERT_TRUE(button) << row.button;
+    const Vec2 point = button->getWorldBox().center();
+    tap(point);
+    if (row.between.commandId != 0) receive(row.between);
+    tap(point);
+    const auto packets = takePackets();
+    EXPECT_EQ(std::ranges::count(packets, static_cast<int>(row.command), &SentPacket::commandId), row.sent)
+        << row.button << " " << row.between.commandId << " " << row.between.errorCode;
+  }
+}
+
+// What is on screen from the tap on the ready button is what the server has, until it answers.
+TEST_F(MauBinhTable, TheHandStaysAsItWasDeclaredUntilTheServerAnswers) {
+  startArranging();
+  const std::string declared = shown();
+  tapPicture(MauBinhPlayer::kReadyButton);
+  receive(MBCommand::Ready, Byte(1));
+  tapPicture(MauBinhPlayer::kSwapButton);
+  player.swapByDrag(0, 12);
+  player.swapByTaps(1, 11);
+  EXPECT_EQ(shown(), declared);
+  EXPECT_THAT(takePackets(), ElementsAre(sent(MBCommand::Ready, Byte(13), hand(declared))));
+  saveScreen("maubinh-declaring");
+  receive(MBCommand::Ready, Byte(0));
+  run(0.6F);
+  EXPECT_EQ(shown(), declared);
+
+  // A refusal gives the hand back.
+  startArranging();
+  tapPicture(MauBinhPlayer::kReadyButton);
+  receive(serverError(MBCommand::Ready, 1));
+  player.swapByDrag(0, 12);
+  std::vector<Card> expected = kCards(kStrong);
+  std::swap(expected[0], expected[12]);
+  EXPECT_EQ(shown(), kCards.write(expected));
+}
+
 TEST_F(MauBinhTable, ACancelledTouchReleasesTheDragAndASecondFingerIsIgnored) {
   startArranging();
   press(MauBinhPlayer::pointOn(1));
@@ -252,19 +316,65 @@ TEST_F(MauBinhTable, ASnapshotReplacesTheTableAndItsComparisonCountsAsAGame) {
   EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
 }
 
-// The steps for trying the table out by hand, which no control offers.
-// An owner who watches a game is offered the start only once it is over.
-TEST_F(MauBinhTable, AnOwnerWhoWatchesAGameIsOfferedTheStartOnlyAfterIt) {
-  constexpr char kStartButton[] = "startbuttom/BAT.png";
-  join(seated({5, 3, 3, 3}));
-  receive(TableCommand::UpdateOwnerRoom, Byte(0));
-  run(0.5F);
-  EXPECT_FALSE(findPicture(kStartButton));
+TEST_F(MauBinhTable, TwoQuickTapsOnTheBackArrowAskToLeaveOnce) {
+  constexpr char kBackButton[] = "back_icon.png";
+  join(seated());
+  tapPicture(kBackButton);
+  tapPicture(kBackButton);
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
+
+  // A game began in place of an answer: the leave asked for during it goes out once, at its end.
+  startArranging();
+  tapPicture(kBackButton);
   receive(TableCommand::GameEnd);
-  run(0.5F);
-  EXPECT_TRUE(findPicture(kStartButton));
+  tapPicture(kBackButton);
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
 }
 
+// The start is offered to the owner of the table, and only to one who sits at it while no game is on. In each row the
+// player is made the owner where the start must not be offered, and again once the game is over.
+TEST_F(MauBinhTable, TheStartIsOfferedOnlyToASeatedOwnerBetweenGames) {
+  constexpr char kStartButton[] = "startbuttom/BAT.png";
+  const struct {
+    const char* state;
+    std::function<void()> reach;
+    bool isOfferedAfterTheGame;
+  } rows[] = {
+      {"watching a game that was on when they sat down",
+       [&] {
+         join(seated({5, 3, 3, 3}));
+       },
+       true},
+      {"watching a game that began after they sat down",
+       [&] {
+         join(seated({5, 1, 1, 1}));
+         receive(dealt(hand(""), {false, true, true, true}));
+       },
+       true},
+      {"watching a game that a snapshot shows",
+       [&] {
+         join(snapshot(0, {5, 3, 3, 0}));
+       },
+       true},
+      {"gone from the chair",
+       [&] {
+         join(seated({1, 1, 1, 0}));
+         receive(TableCommand::UserExitRoom, Byte(0));
+       },
+       false},
+  };
+  for (const auto& row : rows) {
+    row.reach();
+    receive(TableCommand::UpdateOwnerRoom, Byte(0));
+    run(0.5F);
+    EXPECT_FALSE(findPicture(kStartButton)) << row.state;
+    receive(TableCommand::GameEnd);
+    run(0.5F);
+    EXPECT_EQ(findPicture(kStartButton) != nullptr, row.isOfferedAfterTheGame) << row.state;
+  }
+}
+
+// The steps for trying the table out by hand, which no control offers.
 TEST_F(MauBinhTable, TheTryOutStepsSeatStandInsAndDealThemIn) {
   join(seated({1, 0, 0, 0}));
   auto& controller = MauBinhPlayer::table().getController();

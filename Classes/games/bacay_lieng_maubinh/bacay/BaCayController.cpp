@@ -117,7 +117,7 @@ void BaCayController::infoTableReconnect(const BaCayCmdRInfoTableReconnect& tabl
   const auto found = std::ranges::find(table.decks, table.ownChair, &st_BaCayDeckInfo::chair);
   const st_BaCayDeckInfo own = found == table.decks.end() ? st_BaCayDeckInfo{} : *found;
 
-  setGameState(state);
+  resumeGameState(state, table.game == Game::Running);
   room_.dealer = checkedChair(table.dealer);
   room_.sideBetLevels = table.sideBetLevels;
   hasBet_ = own.bet.has_value();

@@ -40,7 +40,9 @@ void LiengController::infoTableReconnect(const LiengCmdRInfoTableReconnect& tabl
   enterTable(table.bet, table.tableNumber);
   seatEveryone(table.ownChair, table.seatStatuses, table.players);
   setOwner(table.ownerChair);
-  setGameState(game == Game::Running ? GameState::Revealing : GameState::TooFewPlayers);
+  // The hands shown at the end are still part of the game.
+  resumeGameState(game == Game::Running ? GameState::Revealing : GameState::TooFewPlayers,
+                  game == Game::Running || game == Game::Ended);
 
   std::vector<LiengSeatSnapshot> seats = toSnapshots(table.hands, table.actions, table.bets);
   std::erase_if(

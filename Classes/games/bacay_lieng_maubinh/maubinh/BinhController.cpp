@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "com/security/network/SocketEV.h"
 #include "games/bacay_lieng_maubinh/maubinh/view/BinhGameView.h"
 
 namespace cardhall {
@@ -56,7 +55,7 @@ void BinhController::infoTableReconnect(const MBCmdRInfoTableReconnect& snapshot
   setOwner(snapshot.ownerChair);
 
   const bool isRunning = snapshot.game.phase == MBPhase::Arranging || snapshot.game.phase == MBPhase::Comparing;
-  setGameState(isRunning ? GameState::Revealing : GameState::TooFewPlayers);
+  resumeGameState(isRunning ? GameState::Revealing : GameState::TooFewPlayers, isRunning);
   view_.resetTableStt();
   restoreGame(snapshot.game, seating_.getChairs(SeatStatus::Playing));
   requestNotifyReconnted();
@@ -81,7 +80,17 @@ void BinhController::startGame(const MBCmdRStartGame& start) {
   view_.startGame(start.seconds, toCards(start.cards));
 }
 
+void BinhController::declared(const MBCmdRReady& notice, MBCommand command, bool isReady) {
+  // Only the one who asked hears of a refusal, whatever chair it names.
+  const bool isRefusal = notice.errorCode != 0;
+  if (isRefusal || seating_.isOwn(notice.chair)) answered(command);
+  if (!isRefusal) setReady(notice.chair, isReady);
+  view_.holdWhileAwaited();
+}
+
+// The server asks for the hand outright, so it is sent even if a declaration is still on its way.
 void BinhController::requestSendCards() {
+  answered(MBCommand::Ready);
   view_.setReady(seating_.getOwnChair(), true);
   requestReady(true);
 }
@@ -120,9 +129,12 @@ void BinhController::sumary(const MBCmdRSummary& summary) {
 }
 
 void BinhController::requestReady(bool isReady) {
-  if (!isReady) return sendToServer(CmdSendUnready());
+  if (!isReady) {
+    sendOnce(CmdSendUnready());
+    return;
+  }
   const MBPlayerCardLogic hand = view_.getOwnHand();
-  if (hand.isComplete()) sendToServer(encode<MBCmdSReady>(hand.allCards().cards()));
+  if (hand.isComplete()) sendOnce(encode<MBCmdSReady>(hand.allCards().cards()));
 }
 
 void BinhController::testStartGame() {

@@ -18,8 +18,8 @@ class BinhController : public BettingController {
   void infoTableReconnect(const MBCmdRInfoTableReconnect& snapshot);
 
   void startGame(const MBCmdRStartGame& start);
-  void ready(const MBCmdRReady& notice) { setReady(notice.chair, true); }
-  void unready(const MBCmdRUnReady& notice) { setReady(notice.chair, false); }
+  void ready(const MBCmdRReady& notice) { declared(notice, MBCommand::Ready, true); }
+  void unready(const MBCmdRUnReady& notice) { declared(notice, MBCommand::UnReady, false); }
   // Time is up.
   void requestSendCards();
   void notiEndCards(const MBCmdREndCards& hand);
@@ -30,7 +30,7 @@ class BinhController : public BettingController {
   void xapbai(const MBCmdRXapBai& scoop);
   void sumary(const MBCmdRSummary& summary);
 
-  // Declares the arrangement on screen, or takes that back.
+  // Declares the arrangement on screen, or takes that back; each once, until the server has answered.
   void requestReady(bool isReady);
 
   // For trying the table out by hand; no control calls it. Deals a made-up hand to all four chairs.
@@ -38,6 +38,8 @@ class BinhController : public BettingController {
 
  private:
   void restoreGame(const MBProgress& game, const std::vector<int>& chairs);
+  // A chair's declaration, or its taking back, as the server tells it; or the server's refusal of the player's own.
+  void declared(const MBCmdRReady& notice, MBCommand command, bool isReady);
 
   BinhGameView& view_;
 };

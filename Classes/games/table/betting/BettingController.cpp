@@ -22,6 +22,11 @@ bool BettingController::isPlaying() const {
   return !isViewer() && (state_ == GameState::Playing || state_ == GameState::Revealing);
 }
 
+bool BettingController::isSeated() const {
+  const SeatStatus own = seating_.getOwnStatus();
+  return own != SeatStatus::Empty && own != SeatStatus::Left;
+}
+
 void BettingController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
   enterTable(join.bet, join.tableNumber);
   SoundManager::playerInRoom();
@@ -87,6 +92,11 @@ void BettingController::endGame() {
 void BettingController::setReady(int chair, bool isReady) {
   if (isPlaying() && seating_.isOwn(chair)) state_ = isReady ? GameState::Revealing : GameState::Playing;
   bettingView_.setReady(chair, isReady);
+}
+
+void BettingController::resumeGameState(GameState state, bool isGameOn) {
+  state_ = state;
+  isGameOn_ = isGameOn;
 }
 
 void BettingController::setFeePercent(int percent) { feePercent_ = std::clamp(percent, 0, 100); }

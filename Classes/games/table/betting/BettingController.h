@@ -35,8 +35,11 @@ class BettingController : public GameController {
   bool isPlaying() const override;
   // A game is under way, whether or not the player plays it.
   bool isGameRunning() const { return isPlaying() || isGameOn_; }
-  // Whether the start button is on offer: never in the middle of a game, not even to an owner who watches it.
-  bool canStart() const { return mayStart() && !isGameRunning() && seating_.countSeated() >= kLeastPlayers; }
+  // Whether the start button is on offer: only to a player who has a chair, never in the middle of a game, not even
+  // to an owner who watches it.
+  bool canStart() const {
+    return isSeated() && mayStart() && !isGameRunning() && seating_.countSeated() >= kLeastPlayers;
+  }
 
   virtual void joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join);
   virtual void notiUserJoinRoom(const CmdReceiveNewUserJoin& join);
@@ -61,6 +64,8 @@ class BettingController : public GameController {
   virtual bool mayStart() const { return seating_.isOwner(); }
 
   void setGameState(GameState state) { state_ = state; }
+  // A snapshot's word on the table: its state, and whether a game is under way, even one that the player only watches.
+  void resumeGameState(GameState state, bool isGameOn);
   // While the player plays, the player's own chair moves the game between its two playing states.
   void setReady(int chair, bool isReady);
   void setFeePercent(int percent);
@@ -71,6 +76,9 @@ class BettingController : public GameController {
   std::vector<CmdReceiveNewUserJoin> makeTryOutJoins() const;
 
  private:
+  // Still in the own chair: not gone from it, nor going once the game is over.
+  bool isSeated() const;
+
   BettingView& bettingView_;
   BettingRules rules_;
   GameState state_ = GameState::TooFewPlayers;

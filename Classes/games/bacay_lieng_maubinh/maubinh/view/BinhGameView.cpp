@@ -39,12 +39,18 @@ void BinhGameView::addButtons() {
       SoundManager::playButtonClick();
       onClick();
     };
-    return menu->addAt(ButtonUtil::createButtonWithImage(picture, color::kGrey, guarded(this, click)), anchorPoint,
-                       position);
+    const auto button = ButtonUtil::createButtonWithImage(picture, color::kGrey, guarded(this, click));
+    // Greyed while it waits for the server.
+    button->setDisabledLook(button->getPressedLook());
+    return menu->addAt(button, anchorPoint, position);
+  };
+  const auto declare = [this](bool isReady) {
+    controller_.requestReady(isReady);
+    holdWhileAwaited();
   };
   const Vec2 corner{getWidth() - 10, 10};
-  readyButton_ = add(art::kReadyButton, anchor::kBottomRight, corner, [this] { controller_.requestReady(true); });
-  unreadyButton_ = add(art::kUnreadyButton, anchor::kBottomRight, corner, [this] { controller_.requestReady(false); });
+  readyButton_ = add(art::kReadyButton, anchor::kBottomRight, corner, [declare] { declare(true); });
+  unreadyButton_ = add(art::kUnreadyButton, anchor::kBottomRight, corner, [declare] { declare(false); });
   const Rect ready = readyButton_->getBoundingBox();
   swapButton_ =
       add(art::kSwapButton, anchor::kRight, {ready.left() - 25, ready.center().y}, [this] { btnSwapOnClick(); });
@@ -151,7 +157,16 @@ void BinhGameView::updateBtnReady(bool isReady) {
     unreadyButton_->setVisible(isReady);
     readyButton_->setVisible(!isReady);
     swapButton_->setVisible(!isReady);
+    holdWhileAwaited();
   });
+}
+
+void BinhGameView::holdWhileAwaited() {
+  const bool isDeclaring = controller_.isAwaited(MBCommand::Ready);
+  if (const auto seat = getSeat<BinhOwnerDeck>(getSeating().getOwnChair())) seat->hold(isDeclaring);
+  readyButton_->setEnabled(!isDeclaring);
+  swapButton_->setEnabled(!isDeclaring);
+  unreadyButton_->setEnabled(!controller_.isAwaited(MBCommand::UnReady));
 }
 
 void BinhGameView::hideControl() {

@@ -26,6 +26,9 @@ class BinhGameView : public BettingView {
   void autoStartGame(int seconds) override;
 
   void startGame(int seconds, const std::vector<MaybeCard>& ownCards);
+  // While the player's declaration is on its way the hand stays as it was sent, and the buttons that would change it
+  // or send again wait for the answer.
+  void holdWhileAwaited();
   void setReady(int chair, bool isReady) override;
   // The arranging is over.
   void notiEndGame();

@@ -84,6 +84,7 @@ void BinhOwnerDeck::setViewer(bool isViewer) {
 }
 
 void BinhOwnerDeck::reload() {
+  isHeld_ = false;
   letGo();
   BinhDeck::reload();
   notiEndGame();
@@ -95,6 +96,7 @@ void BinhOwnerDeck::onCardDealEnd() {
 }
 
 void BinhOwnerDeck::onReady(bool isReady) {
+  isHeld_ = false;
   cancelDealEnd();
   letGo();
   openAllCards();
@@ -127,7 +129,7 @@ void BinhOwnerDeck::setSortDoneUI(bool isDone) {
                                .moved = guarded(this, &BinhOwnerDeck::onCardTouchedMoved),
                                .ended = guarded(this, &BinhOwnerDeck::onCardTouchedEnded),
                                .cancelled = guarded(this, &BinhOwnerDeck::onCardTouchCancelled)});
-    card.setTouchEnabled(isArranging_);
+    card.setTouchEnabled(isArranging_ && !isHeld_);
     scaleCard(card, isDone ? getRestingScale() : kArrangingScale);
     returnToSlot(i);
   }
@@ -159,13 +161,19 @@ void BinhOwnerDeck::checkLogicCard() {
 }
 
 void BinhOwnerDeck::swapChi() {
-  if (!isArranging_ || !hasCards()) return;
+  if (!isArranging_ || isHeld_ || !hasCards()) return;
   letGo();
   for (int column = 0; column < MBGroupCardLogic::kChiSize; ++column) {
     swapCard(MBPlayerCardLogic::firstPositionOf(MBChi::Middle) + column,
              MBPlayerCardLogic::firstPositionOf(MBChi::Bottom) + column);
   }
   checkLogicCard();
+}
+
+void BinhOwnerDeck::hold(bool isHeld) {
+  isHeld_ = isHeld;
+  if (isHeld_) letGo();
+  for (const auto& card : cards_) card->setTouchEnabled(isArranging_ && !isHeld_);
 }
 
 void BinhOwnerDeck::onCardTouchedBegan(CardSprite& card, const Touch& touch) {

@@ -22,6 +22,9 @@ class BinhOwnerDeck : public BinhDeck {
   void compareBai(bool isAboutSpecialHands) override;
   // The two rows of five change places.
   void swapChi();
+  // While held, the hand stays as it is: no card takes a touch and the rows do not swap. onReady() and reload() let
+  // go of it.
+  void hold(bool isHeld);
 
   Signal<> dealt;
   // After every change to a complete hand.
@@ -58,6 +61,7 @@ class BinhOwnerDeck : public BinhDeck {
   Ref<Sprite> hint_;
   Ref<Sprite> watchingBadge_;
   bool isArranging_ = false;
+  bool isHeld_ = false;
   std::optional<Drag> drag_;
   std::optional<int> selected_;
 };
