@@ -105,6 +105,14 @@ TYPED_TEST(SheddingControls, TheStartIsOfferedOnceToASeatedOwner) {
   this->settle(arrival(Seats::kRight));
   EXPECT_TRUE(this->shows(kStartButton));
 
+  // The automatic start came first, a moment after the tap.
+  this->tapPicture(kStartButton);
+  this->receive(gameStart());
+  this->run(1);
+  EXPECT_THAT(this->takePackets(), IsEmpty());
+  this->receive(gameEnd());
+  this->settle(newMatch({.statuses = {0, 1, 1, 0}, .ownerUserId = TableDriver::kUserId}));
+
   // Without a chair the player starts nothing, though the others still could play.
   this->settle(arrival(Seats::kTop));
   this->settle(left(Seats::kOwn));
