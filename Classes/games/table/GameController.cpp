@@ -23,7 +23,7 @@ void GameController::kickRoom(const CmdReceiveKickFromRoom& kick) {
 
 void GameController::requestReqQuit() { send(CmdSendQuitRoom()); }
 
-void GameController::requestLeave() { sendOnce(CmdSendQuitRoom()); }
+bool GameController::requestLeave() { return sendOnce(CmdSendQuitRoom()); }
 
 void GameController::requestStartGame() { send(CmdSendStartGame()); }
 
@@ -41,7 +41,8 @@ void GameController::enterTable(Gold bet, int tableNumber) {
 
 void GameController::seatEveryone(int ownChair, const std::vector<int>& wireStatuses,
                                   const std::vector<st_PlayerFull>& players) {
-  settleRequests();
+  // New seats answer no leave: the server may send them while the player's leave is on its way.
+  std::erase_if(awaited_, [](int command) { return command != CommandId(TableCommand::UserExitRoom).value; });
   seating_.setOwnChair(ownChair);
   seating_.load(wireStatuses, players);
   for (int chair = 0; chair < seating_.getChairCount(); ++chair) gameView_.reloadSeat(chair);

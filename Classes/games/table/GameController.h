@@ -30,8 +30,11 @@ class GameController {
   void kickRoom(const CmdReceiveKickFromRoom& kick);
 
   void requestReqQuit();
-  // The player's own leave, by the back arrow or at the end of a game: once, until the table moves on.
-  void requestLeave();
+  // The player's own leave, by the back arrow or at the end of a game: once, until a game begins or ends, or the
+  // server lets it pass (forgetLeave). False when one is out already.
+  bool requestLeave();
+  // The server has let the leave go unanswered for so long that the player may ask again.
+  void forgetLeave() { answered(TableCommand::UserExitRoom); }
   void requestStartGame();
   void requestViewInfo();
   void requestNotifyReconnted();
@@ -57,7 +60,8 @@ class GameController {
   bool sendOnce(const CPacket& packet);
   // The server has answered (or refused) the player's request of this command.
   void answered(CommandId command);
-  // The table has moved on (a game begins or ends, the seats are reloaded), and every control may send again.
+  // The table has moved on (a game begins or ends), and every control may send again. New seats free every control
+  // but the way out (see seatEveryone).
   void settleRequests() { awaited_.clear(); }
 
   Seating seating_;

@@ -11,6 +11,8 @@ namespace cardhall {
 namespace {
 
 constexpr int kToleratedSilence = 20;
+// A server lets the player go at once; one that has said nothing for this long will not, and may be asked again.
+constexpr float kUnansweredLeave = 5;
 
 constexpr int kBackgroundZ = -1000;
 constexpr int kStartButtonZ = 100;
@@ -71,7 +73,7 @@ void GameView::startCountdown(int seconds) { countdown_->start(seconds, *this); 
 void GameView::stopCountdown() { countdown_->stop(); }
 
 void GameView::onQuitButtonClick() {
-  if (!getController().isPlaying()) return getController().requestLeave();
+  if (!getController().isPlaying()) return askToLeave();
   isLeavingAfterGame_ = !isLeavingAfterGame_;
   if (look_.marksRegisteredLeave) topBar_->showLeaveRegistered(isLeavingAfterGame_);
   showTip(isLeavingAfterGame_ ? look_.leaveTips.asked : look_.leaveTips.withdrawn);
@@ -80,7 +82,13 @@ void GameView::onQuitButtonClick() {
 void GameView::leaveIfAsked() {
   if (!std::exchange(isLeavingAfterGame_, false)) return;
   if (look_.marksRegisteredLeave) topBar_->showLeaveRegistered(false);
-  getController().requestLeave();
+  askToLeave();
+}
+
+void GameView::askToLeave() {
+  if (getController().requestLeave()) {
+    scheduleOnce("unanswered leave", kUnansweredLeave, [this] { getController().forgetLeave(); });
+  }
 }
 
 int GameView::getWaitTime() const { return kToleratedSilence; }

@@ -91,6 +91,8 @@ class GameView : public Layer, public GameChat, public DisconnectDetectorDelegat
   Ref<CountDownEffect> countdown_;
 
  private:
+  void askToLeave();
+
   TableLook look_;
   Ref<TableInfoView> topBar_;
   std::vector<Ref<SeatView>> seats_;

@@ -6,6 +6,7 @@ namespace cardhall::test::shedding {
 namespace {
 
 constexpr char kHand[] = "3s 4s 5c 6s 7d 9c 9h Js Kd 2h";
+constexpr char kBackButton[] = "back_icon.png";
 
 CPacket offer(int seconds = 5) { return serverPacket(SheddingCommand::SamRequest, Byte(seconds)); }
 
@@ -67,6 +68,13 @@ TEST_F(SamTable, OnlyAPlayerIsAskedAlsoAfterComingBack) {
   reconnect();
   join(snapshot());
   EXPECT_FALSE(shows(kDeclareButton));
+}
+
+TEST_F(SamTable, TwoQuickTapsOnTheBackArrowAskToLeaveOnce) {
+  join(joined());
+  tapPicture(kBackButton);
+  tapPicture(kBackButton);
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
 }
 
 TEST_F(TienLenTable, KnowsNoDeclaration) {

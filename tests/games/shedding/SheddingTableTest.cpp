@@ -131,6 +131,24 @@ TEST_F(TienLenTable, TwoQuickTapsOnTheBackArrowAskToLeaveOnce) {
   EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
 }
 
+TEST_F(TienLenTable, ALeaveIsAskedAgainOnlyOnceTheServerHasLetItPass) {
+  deal("3s");
+  tapPicture(kBackButton);
+  receive(gameEnd());
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
+
+  // The next match was on its way before the server read the leave, and answers nothing.
+  settle(newMatch());
+  tapPicture(kBackButton);
+  EXPECT_THAT(takePackets(), IsEmpty());
+
+  // A server that keeps silent this long has let the leave pass.
+  run(4);
+  tapPicture(kBackButton);
+  tapPicture(kBackButton);
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
+}
+
 TEST_F(TienLenTable, TheNextGameDealsFullHandsEvenWithoutANewMatch) {
   deal("3s 4s");
   receive(played(Seats::kTop, "5s 6s 7s"));

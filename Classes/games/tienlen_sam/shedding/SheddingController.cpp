@@ -90,7 +90,7 @@ void SheddingController::notifyUserExitRoom(const CmdReceiveUserExitRoom& exit) 
 
   if (seating_.hasPlayer(exit.seat)) view_.stopCountdown();
   vacateChair(exit.seat);
-  if (seating_.countSeated() < kLeastPlayers) view_.enableStartButton(false);
+  updateStartButton();
   if (isAnyonePlaying()) return;
   view_.hideStt();
   view_.showStt(SheddingNotice::WaitingForPlayers);
@@ -130,10 +130,14 @@ void SheddingController::notifyChangeTurn(const SheddingCmdReceiveNotifyChangeTu
 }
 
 void SheddingController::playerPlayCard(const SheddingCmdReceivePlayCard& play) {
+  if (play.errorCode != 0) return refuseMove();
   if (const auto cards = checkCards(play.cards); !cards.empty()) view_.playCard(play.seat, cards);
 }
 
-void SheddingController::playerPassTurn(const SheddingCmdReceivePassTurn& pass) { view_.passTurn(pass.seat); }
+void SheddingController::playerPassTurn(const SheddingCmdReceivePassTurn& pass) {
+  if (pass.errorCode != 0) return refuseMove();
+  view_.passTurn(pass.seat);
+}
 
 void SheddingController::passInfo(const SheddingCmdReceivePassInfo& trick) {
   view_.passTurnInfo(entryFor(trick.hasPassed, seating_.getOwnChair()));
@@ -188,11 +192,15 @@ void SheddingController::processSamFailed(const SAMCmdReceiveSamFailed& failure)
   view_.showSam(failure.declaringSeat, SamBadge::Failed);
 }
 
-void SheddingController::sendPlayCard(SheddingCards::View cards) {
-  sendToServer(encode<SheddingCmdSendPlayCard>(cards));
+// Until a game begins, or the table no longer lets the player start one. The button calls a moment after its tap, when
+// a game may have begun already.
+void SheddingController::ready() {
+  if (mayStart()) sendOnce(CmdSendStartGame());
 }
 
-void SheddingController::sendPassTurn() { sendToServer(SheddingCmdSendPassTurn()); }
+void SheddingController::sendPlayCard(SheddingCards::View cards) { sendMove(encode<SheddingCmdSendPlayCard>(cards)); }
+
+void SheddingController::sendPassTurn() { sendMove(SheddingCmdSendPassTurn()); }
 
 void SheddingController::sendDeterminePlayer() { sendToServer(SheddingCmdSendDeterminePlayer()); }
 
@@ -209,10 +217,19 @@ void SheddingController::setTableMode(int wireMode) {
   view_.showTableMode(mode);
 }
 
-// Offered only between games: an owner who watches one cannot start another in its midst.
+// Offered only to an owner in a chair between games: one who watches a game cannot start another in its midst, and
+// one whose chair is gone cannot start at all.
+// Only an owner in a chair between games: one who watches a game cannot start another in its midst, and one whose chair
+// is gone cannot start at all.
+bool SheddingController::mayStart() const {
+  return seating_.isOwner() && seating_.getOwnStatus() == SeatStatus::Seated && !isPlaying_ && !isAnyonePlaying() &&
+         seating_.countSeated() >= kLeastPlayers;
+}
+
 void SheddingController::updateStartButton() {
-  view_.enableStartButton(seating_.isOwner() && !isPlaying_ && !isAnyonePlaying() &&
-                          seating_.countSeated() >= kLeastPlayers);
+  // The server lets pass a start that the table no longer allows, and no game will answer it.
+  if (!mayStart()) answered(TableCommand::StartGame);
+  view_.enableStartButton(mayStart() && !isAwaited(TableCommand::StartGame));
 }
 
 // A snapshot only counts the hands: whatever is missing from those of `chairs` lies on the pile.
@@ -231,7 +248,30 @@ void SheddingController::restoreCards(const std::vector<int>& chairs, const std:
 void SheddingController::changeTurn(int chair, int seconds, bool isNewTrick) {
   // It is nobody's turn while Sam's players decide whether to declare, and they must keep their buttons.
   if (variant_.hasDeclaration && !seating_.validChair(chair)) return;
+  // A new turn frees the player's move, whatever became of the last one.
+  releaseMove();
   view_.changeTurn(chair, seconds, isNewTrick);
+}
+
+// A turn takes one move, a throw or a pass: once it is out, even once the server has echoed it, nothing more goes
+// until the next turn or the server's refusal.
+void SheddingController::sendMove(const CPacket& move) {
+  if (!hasMoved() && sendOnce(move)) view_.holdMoves(true);
+}
+
+bool SheddingController::hasMoved() const {
+  return isAwaited(SheddingCommand::PlayCard) || isAwaited(SheddingCommand::PassTurn);
+}
+
+void SheddingController::releaseMove() {
+  answered(SheddingCommand::PlayCard);
+  answered(SheddingCommand::PassTurn);
+}
+
+void SheddingController::refuseMove() {
+  if (!hasMoved()) return;
+  releaseMove();
+  view_.holdMoves(false);
 }
 
 void SheddingController::offerDeclaration(int seconds) {

@@ -46,6 +46,8 @@ class SheddingController : public GameController {
   void processSamSuccess(const SAMCmdReceiveSamSuccess& success);
   void processSamFailed(const SAMCmdReceiveSamFailed& failure);
 
+  // The start, the throw and the pass each go once; see the .cpp for what lets them go again.
+  void ready();
   void sendPlayCard(SheddingCards::View cards);
   void sendPassTurn();
   void sendDeterminePlayer();
@@ -55,11 +57,17 @@ class SheddingController : public GameController {
  private:
   void sendViewInfo();
   void setTableMode(int wireMode);
+  bool mayStart() const;
   void updateStartButton();
   bool isAnyonePlaying() const { return !seating_.getChairs(SeatStatus::Playing).empty(); }
   void restoreCards(const std::vector<int>& chairs, const std::vector<int>& handSizes,
                     const std::vector<int>& lastPlay);
   void changeTurn(int chair, int seconds, bool isNewTrick);
+  void sendMove(const CPacket& move);
+  bool hasMoved() const;
+  void releaseMove();
+  // The server would not take the player's move: the turn is still theirs.
+  void refuseMove();
   void offerDeclaration(int seconds);
   SheddingRank getShownRank(const SheddingCmdReceiveNotifyGameResult& result, int chair) const;
   // The ids that name a card, each once, and no more of them than a hand holds.

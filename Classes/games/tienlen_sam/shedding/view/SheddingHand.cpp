@@ -61,6 +61,12 @@ SheddingHand::SheddingHand(const st_PlayerFull& player, const SheddingVariant& v
   passButton_ =
       addButton(art::kPassButton, &SheddingHand::userPassTurn, anchor::kBottomRight, {winSize().width - 238, 110});
 
+  for (const auto& [button, picture] : {std::pair{throwButton_, art::kThrowButton}, {passButton_, art::kPassButton}}) {
+    const auto disabled = Sprite::create(picture);
+    disabled->setColor(color::kGrey);
+    button->setDisabledLook(disabled);
+  }
+
   getProfile().setPosition({arrangeButton_->getWidth() + 15, -70});
   getBadges().setPosition(getProfileCenter());
 }
@@ -99,8 +105,11 @@ Vec2 SheddingHand::addCard(const Ref<CardSprite>& card) {
 
 void SheddingHand::beginTurn(int seconds, bool isLeading) {
   SheddingSeat::beginTurn(seconds, isLeading);
-  offer(*throwButton_, true);
-  offer(*passButton_, !isLeading);
+  throwButton_->setVisible(true);
+  passButton_->setVisible(!isLeading);
+  mayPass_ = true;
+  isMoveHeld_ = false;
+  enableMoves();
 }
 
 void SheddingHand::endTurn() {
@@ -109,7 +118,20 @@ void SheddingHand::endTurn() {
   offer(*passButton_, false);
 }
 
-void SheddingHand::enablePass(bool isEnabled) { passButton_->setEnabled(isEnabled); }
+void SheddingHand::enablePass(bool isEnabled) {
+  mayPass_ = isEnabled;
+  enableMoves();
+}
+
+void SheddingHand::holdMoves(bool isHeld) {
+  isMoveHeld_ = isHeld;
+  enableMoves();
+}
+
+void SheddingHand::enableMoves() {
+  throwButton_->setEnabled(throwButton_->isVisible() && !isMoveHeld_);
+  passButton_->setEnabled(passButton_->isVisible() && mayPass_ && !isMoveHeld_);
+}
 
 void SheddingHand::throwCard(SheddingCards::View play) {
   std::vector<Vec2> origins;

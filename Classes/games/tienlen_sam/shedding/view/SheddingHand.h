@@ -20,6 +20,8 @@ class SheddingHand : public SheddingSeat {
   // Turns the dealt cards into these, and arranges them.
   void setCards(SheddingCards::View cards);
   void enablePass(bool isEnabled);
+  // The player's move is with the server: the throw and the pass grey until the next turn, or until it is refused.
+  void holdMoves(bool isHeld);
 
   // In the order of choosing.
   const SheddingCards::List& getSelection() const { return selection_; }
@@ -46,6 +48,8 @@ class SheddingHand : public SheddingSeat {
   void select(Card card);
   void drop(const CardSprite& card);
 
+  // The throw and the pass that are shown take taps unless the move is held, or the player has passed in this trick.
+  void enableMoves();
   void arrange();
   void clearSelection();
   void reloadGui();
@@ -58,6 +62,8 @@ class SheddingHand : public SheddingSeat {
   Ref<Button> arrangeButton_;
   Ref<Button> throwButton_;
   Ref<Button> passButton_;
+  bool mayPass_ = true;
+  bool isMoveHeld_ = false;
 };
 
 using TLMNHand = SheddingHand;

@@ -160,6 +160,10 @@ void SheddingView::passTurnInfo(bool hasPlayerPassed) {
   if (const auto hand = getOwnHand()) hand->enablePass(!hasPlayerPassed);
 }
 
+void SheddingView::holdMoves(bool isHeld) {
+  if (const auto hand = getOwnHand()) hand->holdMoves(isHeld);
+}
+
 void SheddingView::updateMoney(int chair, Gold change) {
   const auto seat = getSeat(chair);
   if (!seat) return;
@@ -212,7 +216,7 @@ void SheddingView::onQuitButtonClick() {
 
 void SheddingView::onStartButtonClick() {
   SoundManager::playButtonClick();
-  GameView::onStartButtonClick();
+  controller_.ready();
 }
 
 }  // namespace cardhall

@@ -46,6 +46,8 @@ class SheddingView : public GameView {
   void playCard(int chair, SheddingCards::View cards);
   void passTurn(int chair);
   void passTurnInfo(bool hasPlayerPassed);
+  // While the player's move is with the server, the throw and the pass take no tap.
+  void holdMoves(bool isHeld);
   void updateMoney(int chair, Gold change);
   void endCard(int chair, SheddingCards::View cards, SheddingCards::View penaltyCards);
   void showRank(int chair, SheddingRank rank);
