@@ -25,7 +25,9 @@ void GameController::requestReqQuit() { send(CmdSendQuitRoom()); }
 
 bool GameController::requestLeave() { return sendOnce(CmdSendQuitRoom()); }
 
-void GameController::requestStartGame() { send(CmdSendStartGame()); }
+void GameController::requestStartGame() {
+  if (isStartOffered()) send(CmdSendStartGame());
+}
 
 void GameController::requestViewInfo() { send(CmdSendRequestViewInfo()); }
 

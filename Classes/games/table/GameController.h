@@ -35,6 +35,8 @@ class GameController {
   bool requestLeave();
   // The server has let the leave go unanswered for so long that the player may ask again.
   void forgetLeave() { answered(TableCommand::UserExitRoom); }
+  // Sends nothing once the table no longer offers the start: the button calls a moment after its tap, and a game may
+  // have begun meanwhile.
   void requestStartGame();
   void requestViewInfo();
   void requestNotifyReconnted();
@@ -55,6 +57,8 @@ class GameController {
   // The requests above go out through here, unless the table holds them back.
   void send(const CPacket& packet) const;
   virtual bool maySend() const { return true; }
+  // Whether the start is the player's to ask for now.
+  virtual bool isStartOffered() const { return true; }
   // A control's request goes out once: until the server answers it or the table moves on, sending the same command
   // again sends nothing, so that a double tap is one request. False when it was held back.
   bool sendOnce(const CPacket& packet);

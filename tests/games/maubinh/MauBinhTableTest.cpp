@@ -16,6 +16,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::Pair;
 using ::testing::UnorderedElementsAre;
 
@@ -333,6 +334,25 @@ TEST_F(MauBinhTable, TwoQuickTapsOnTheBackArrowAskToLeaveOnce) {
 
 // The start is offered to the owner of the table, and only to one who sits at it while no game is on. In each row the
 // player is made the owner where the start must not be offered, and again once the game is over.
+// The button calls a moment after its tap; a game that has begun meanwhile takes no start.
+TEST_F(MauBinhTable, AStartTappedAsTheGameBeginsIsNotSent) {
+  for (const bool gameBegins : {false, true}) {
+    join(seated());
+    receive(TableCommand::UpdateOwnerRoom, Byte(0));
+    run(0.5F);
+    (void)takePackets();
+    tapPicture("startbuttom/BAT.png");
+    if (gameBegins) receive(dealt(hand("")));
+    run(1);
+    const auto packets = takePackets();
+    if (gameBegins) {
+      EXPECT_THAT(packets, Not(Contains(sent(TableCommand::StartGame))));
+    } else {
+      EXPECT_THAT(packets, ElementsAre(sent(TableCommand::StartGame)));
+    }
+  }
+}
+
 TEST_F(MauBinhTable, TheStartIsOfferedOnlyToASeatedOwnerBetweenGames) {
   constexpr char kStartButton[] = "startbuttom/BAT.png";
   const struct {

@@ -62,6 +62,7 @@ class BettingController : public GameController {
 
   // Whether it is for this player to start a game.
   virtual bool mayStart() const { return seating_.isOwner(); }
+  bool isStartOffered() const override { return canStart(); }
 
   void setGameState(GameState state) { state_ = state; }
   // A snapshot's word on the table: its state, and whether a game is under way, even one that the player only watches.

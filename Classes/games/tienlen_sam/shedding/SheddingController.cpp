@@ -217,8 +217,6 @@ void SheddingController::setTableMode(int wireMode) {
   view_.showTableMode(mode);
 }
 
-// Offered only to an owner in a chair between games: one who watches a game cannot start another in its midst, and
-// one whose chair is gone cannot start at all.
 // Only an owner in a chair between games: one who watches a game cannot start another in its midst, and one whose chair
 // is gone cannot start at all.
 bool SheddingController::mayStart() const {
