@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "games/bacay_lieng_maubinh/lieng/SocketListenerLieng.h"
 #include "games/bacay_lieng_maubinh/lieng/view/LiengBetRuler.h"
 #include "games/bacay_lieng_maubinh/lieng/view/LiengToPopup.h"
@@ -180,6 +182,11 @@ TEST_F(LiengTable, TheRaisePanelClosesOnATapOutsideItWithoutARaise) {
   startGame();
   receive(turn(0, {1, 1, 1, 1}));
   tapPicture(kRaise);
+  // A scene that covers the table for a while leaves the panel as it was.
+  Director::getInstance().pushScene(Scene::create());
+  run(0.5F);
+  Director::getInstance().popScene();
+  run(0.5F);
   tap(Vec2{1100, 500});
   EXPECT_TRUE(find<LiengToPopup>()) << "inside the panel";
   tap(Vec2{300, 400});

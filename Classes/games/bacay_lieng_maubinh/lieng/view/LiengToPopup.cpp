@@ -67,6 +67,8 @@ void LiengToPopup::show(bool isAnimated) {
 void LiengToPopup::onEnter() {
   Layer::onEnter();
   SoundManager::playShowWindow();
+  // Back from under a scene that covered the table, an open panel takes touches again.
+  if (isVisible()) setTouchEnabled(true);
 }
 
 void LiengToPopup::onExit() {
