@@ -15,7 +15,7 @@ inline constexpr float kFormWait = 5;
 ApiPortal createRequest(std::string_view method, LoginType type, std::string_view userName, std::string_view password);
 // Sends it under the busy overlay, which stops before `onAnswer` is called. An answer that comes once the client has
 // given up waiting for it and sent a newer request goes to `onLateAnswer` instead, without touching the overlay; by
-// default it is left out.
+// default it is left out. Either is called only while the request's session stands.
 void send(const ApiPortal& request, float waitSeconds, ApiPortal::Handler onAnswer,
           ApiPortal::Handler onLateAnswer = {});
 
