@@ -34,7 +34,7 @@ namespace {
 
 using sandbox::Sandbox;
 
-// The busy overlays of a payment and of a reward's claim.
+// The busy overlays of a payment, of a reward's claim and of the stored token's check.
 constexpr float kPaymentWait = 30;
 constexpr float kClaimWait = 15;
 constexpr float kTokenCheckWait = 10;
@@ -48,6 +48,12 @@ class LateAnswers : public ::testing::Test, public LoginDriver {
   }
 
   void start() { finishLoading(); }
+  // Signed in as the first player, once the login's tip has faded.
+  void startAsTheFirstPlayer() {
+    start();
+    logInAs("lan", "cu");
+    run(3);
+  }
 
   void logInAs(std::string_view name, std::string_view password) {
     logIn(name, password);
@@ -113,6 +119,19 @@ class LateAnswers : public ::testing::Test, public LoginDriver {
     tapOk();
   }
 
+  // A newer request, the game server's handshake, waits under its own overlay when a late answer comes: it stays.
+  void expectTheHandshakesOverlayToOutlast(std::string_view lateAnswer) {
+    setGameServerDelay(2);
+    tapGame(game_id::kSam);
+    ASSERT_TRUE(waitFor(
+        lateAnswer, [this] { return sandbox().heldWebAnswers().waiting == 0; }, 4));
+    run(0.2F);
+    EXPECT_TRUE(isBusy()) << lateAnswer;
+    closePopups();
+    ASSERT_TRUE(waitFor(
+        "the lobby", [this] { return isInLobby(); }, 15));
+  }
+
   int lanId() const { return lan_.userId; }
 
   Sandbox::Login lan_;
@@ -131,9 +150,7 @@ TEST_F(LateAnswers, OfAnOvertakenLoginAreLeftOut) {
 }
 
 TEST_F(LateAnswers, OfALogoutAreLeftOutOnceAnotherPlayerHasSignedIn) {
-  start();
-  logInAs("lan", "cu");
-  run(3);
+  startAsTheFirstPlayer();
   sandbox().setWebDelay("logout", 20);
   openMenuEntry("t_m38");
   ASSERT_TRUE(showsDialog("c_m3022_2"));
@@ -150,9 +167,7 @@ TEST_F(LateAnswers, OfALogoutAreLeftOutOnceAnotherPlayerHasSignedIn) {
 }
 
 TEST_F(LateAnswers, OfAPaymentAreLeftOutOnceAnotherPlayerHasSignedIn) {
-  start();
-  logInAs("lan", "cu");
-  run(3);
+  startAsTheFirstPlayer();
   sandbox().setWebDelay("pay_card", kPaymentWait + 8);
   payWithCard();
   giveUp(kPaymentWait);
@@ -165,10 +180,8 @@ TEST_F(LateAnswers, OfAPaymentAreLeftOutOnceAnotherPlayerHasSignedIn) {
 // A password that the portal changed stays changed, whatever the client did while it waited: only the new token logs
 // in.
 TEST_F(LateAnswers, OfAPasswordChangeStillGiveTheNewToken) {
-  start();
-  logInAs("lan", "cu");
+  startAsTheFirstPlayer();
   const std::string oldToken = UserVO::getToken();
-  run(3);
   sandbox().setWebDelay("change_password", 2 * account::kFormWait);
   ChangePasswordLayout::open();
   submit({"cu", "moi_1", "moi_1"}, "dialog_1.png");
@@ -188,12 +201,10 @@ TEST_F(LateAnswers, OfAPasswordChangeStillGiveTheNewToken) {
 // What the game server sends reaches the client a delay later: the hello one delay after the tap on the game, the
 // answer to the login two delays after it and the player's data three.
 
-// Item 1: the first player's token went out with the hello, and the server's answers to it come after the logout and
-// the second player's login.
+// A handshake: the first player's token went out with the hello, and the server's answers to it come after the logout
+// and the second player's login.
 TEST_F(LateAnswers, OfAHandshakeLogNobodyInOnceItsSessionHasEnded) {
-  start();
-  logInAs("lan", "cu");
-  run(3);
+  startAsTheFirstPlayer();
   constexpr float kDelay = 4;
   setGameServerDelay(kDelay);
   tapGame(game_id::kSam);
@@ -212,12 +223,10 @@ TEST_F(LateAnswers, OfAHandshakeLogNobodyInOnceItsSessionHasEnded) {
   EXPECT_EQ(UserVO::userId, binh_);
 }
 
-// Item 1: the hello itself comes after the logout, while nobody is signed in, and the second player signs in before a
-// refusal could come back.
+// A handshake whose hello itself comes after the logout, while nobody is signed in, and the second player signs in
+// before a refusal could come back.
 TEST_F(LateAnswers, OfAHandshakeSendNoTokenOnceItsSessionHasEnded) {
-  start();
-  logInAs("lan", "cu");
-  run(3);
+  startAsTheFirstPlayer();
   constexpr float kDelay = 7;
   setGameServerDelay(kDelay);
   tapGame(game_id::kSam);
@@ -231,11 +240,9 @@ TEST_F(LateAnswers, OfAHandshakeSendNoTokenOnceItsSessionHasEnded) {
   EXPECT_THAT(sandbox().payloads(static_cast<int>(LobbyCommand::Login)), testing::IsEmpty());
 }
 
-// Done means: a logout on the picker while a game server holds its handshake closes that connection at once.
+// A logout on the picker, while a game server that never answers holds the handshake, closes that connection at once.
 TEST_F(LateAnswers, OfASilentServerAreNotWaitedForOnceThePlayerLogsOut) {
-  start();
-  logInAs("lan", "cu");
-  run(3);
+  startAsTheFirstPlayer();
   sandbox().setSilent(true);
   tapGame(game_id::kSam);
   giveUp(GameList::kHandshakeWait);
@@ -311,9 +318,7 @@ class SilentPeer {
 TEST_F(LateAnswers, OfAPeerThatNeverAnswersAreNotWaitedForOnceThePlayerLogsOut) {
   SilentPeer server;
   sandbox().setConfig({"info", "server", game_id::kSam}, fmt::format("127.0.0.1:0:{}", server.port()));
-  start();
-  logInAs("lan", "cu");
-  run(3);
+  startAsTheFirstPlayer();
   tapGame(game_id::kSam);
   giveUp(GameList::kHandshakeWait);
   ASSERT_TRUE(server.hasBeenCalled());
@@ -326,11 +331,9 @@ TEST_F(LateAnswers, OfAPeerThatNeverAnswersAreNotWaitedForOnceThePlayerLogsOut) 
   EXPECT_TRUE(server.seesTheEnd(500));
 }
 
-// Item 2: the answer comes after the second player's login, which is newer than the password change.
+// A password change whose answer comes after the second player's login, which is newer than the password change.
 TEST_F(LateAnswers, OfAPasswordChangeGiveItsTokenToItsOwnSessionAlone) {
-  start();
-  logInAs("lan", "cu");
-  run(3);
+  startAsTheFirstPlayer();
   sandbox().setWebDelay("change_password", 4 * account::kFormWait);
   ChangePasswordLayout::open();
   submit({"cu", "moi_1", "moi_1"}, "dialog_1.png");
@@ -345,12 +348,10 @@ TEST_F(LateAnswers, OfAPasswordChangeGiveItsTokenToItsOwnSessionAlone) {
   expectTheSecondSessionToStay("change_password");
 }
 
-// Item 2: the answer comes in time, but the player has logged out meanwhile (the game server said that the token had
-// expired, and the player read it): the next start must not sign the player who left back in.
+// A password change whose answer comes in time, but the player has logged out meanwhile (the game server said that the
+// token had expired, and the player read it): the next start must not sign the player who left back in.
 TEST_F(LateAnswers, OfAPasswordChangeStoreNothingAfterALogout) {
-  start();
-  logInAs("lan", "cu");
-  run(3);
+  startAsTheFirstPlayer();
   sandbox().setWebDelay("change_password", account::kFormWait - 2);
   ChangePasswordLayout::open();
   submit({"cu", "moi_1", "moi_1"}, "dialog_1.png");
@@ -366,7 +367,7 @@ TEST_F(LateAnswers, OfAPasswordChangeStoreNothingAfterALogout) {
   EXPECT_TRUE(showsLoginForm());
 }
 
-// Item 3: the check of the stored token outwaits the client, which lets the player go on with the token; the game
+// The check of the stored token outwaits the client, which lets the player go on with the token; the game
 // server then gives the balance, and the check's answer comes over the lobby.
 TEST_F(LateAnswers, OfTheStoredTokensCheckAreLeftOutOnceThePickerHasLoggedInWithIt) {
   UserVO::setToken(lan_.token);
@@ -392,11 +393,9 @@ TEST_F(LateAnswers, OfTheStoredTokensCheckAreLeftOutOnceThePickerHasLoggedInWith
   EXPECT_EQ(dialogText(), "");
 }
 
-// Item 4: within one session, a payment's answer that comes after a game server gave a newer balance.
+// Gold from the portal: within one session, a payment's answer that comes after a game server gave a newer balance.
 TEST_F(LateAnswers, OfAPaymentLeaveTheBalanceThatAGameServerGaveSince) {
-  start();
-  logInAs("lan", "cu");
-  run(3);
+  startAsTheFirstPlayer();
   sandbox().setWebDelay("pay_card", kPaymentWait + 12);
   payWithCard();
   giveUp(kPaymentWait);
@@ -412,12 +411,10 @@ TEST_F(LateAnswers, OfAPaymentLeaveTheBalanceThatAGameServerGaveSince) {
   tapOk();
 }
 
-// Item 4: the store answers the first player's purchase once the second has signed in.
+// A store purchase: the store answers the first player's purchase once the second has signed in.
 TEST_F(LateAnswers, OfAStorePurchaseCreditTheBuyerAndChangeNothingForTheNextPlayer) {
-  start();
-  logInAs("lan", "cu");
+  startAsTheFirstPlayer();
   const std::string lansToken = UserVO::getToken();
-  run(3);
   tapPicture("login/iu_12.png");
   run(0.5F);
   tapPicture("vi/t_2.png");
@@ -448,11 +445,9 @@ TEST_F(LateAnswers, OfAStorePurchaseCreditTheBuyerAndChangeNothingForTheNextPlay
   EXPECT_EQ(batches.back().parameters.at("u"), std::to_string(lanId()));
 }
 
-// Item 5: the first player's table was lost; the second player's tap on another game goes to that game.
+// The lost table's game: the first player's table was lost; the second player's tap on another game goes to that game.
 TEST_F(LateAnswers, LeaveNoInterruptedTableToTheNextPlayer) {
-  start();
-  logInAs("lan", "cu");
-  run(3);
+  startAsTheFirstPlayer();
   enterLobby(game_id::kSam);
   sitDown();
   ASSERT_TRUE(isAtTable());
@@ -467,11 +462,9 @@ TEST_F(LateAnswers, LeaveNoInterruptedTableToTheNextPlayer) {
   EXPECT_EQ(SocketEV::getInstance().gameName, game_id::kBaCay);
 }
 
-// Item 6: the first player's remote avatar is still on its way when the header shows the second player's.
+// A remote avatar: the first player's is still on its way when the header shows the second player's.
 TEST_F(LateAnswers, OfAnAvatarLeaveThePictureThatTheHeaderHasGoneOnTo) {
-  start();
-  logInAs("lan", "cu");
-  run(3);
+  startAsTheFirstPlayer();
   sandbox().setWebDelay(Sandbox::kAvatar, 5);
   // As a game server's player data gives it.
   UserVO::avatarURL = sandbox().avatarUrl();
@@ -486,11 +479,9 @@ TEST_F(LateAnswers, OfAnAvatarLeaveThePictureThatTheHeaderHasGoneOnTo) {
   EXPECT_TRUE(findPicture(avatarPicture(UserVO::getAvatarId())));
 }
 
-// Item 6: another player's card, whose picture is on its way, shows the player's own data before it comes.
+// A remote avatar: another player's card, whose picture is on its way, shows the player's own data before it comes.
 TEST_F(LateAnswers, OfAnAvatarLeaveThePictureThatTheProfileHasGoneOnTo) {
-  start();
-  logInAs("lan", "cu");
-  run(3);
+  startAsTheFirstPlayer();
   enterLobby(game_id::kSam);
   sandbox().setWebDelay(Sandbox::kAvatar, 3);
   ProfileView::open({.avatarUrl = sandbox().avatarUrl(), .userId = binh_, .name = "binh", .gold = 1, .avatarId = 2});
@@ -508,12 +499,10 @@ TEST_F(LateAnswers, OfAnAvatarLeaveThePictureThatTheProfileHasGoneOnTo) {
   for (const auto& sprite : findAll<Sprite>()) EXPECT_NE(sprite->getTexture(), picture);
 }
 
-// Item 7: the mail count that the top-up asks for as it closes, and the mail list, come after the logout and before
+// The mail count that the top-up asks for as it closes, and the mail list, come after the logout and before
 // the next login, which would otherwise take the first player's mails for the second's.
 TEST_F(LateAnswers, OfTheMailListAndTheMailCountAreLeftOutAfterALogout) {
-  start();
-  logInAs("lan", "cu");
-  run(3);
+  startAsTheFirstPlayer();
   sandbox().setWebDelay("get_news", 4);
   tapPicture("login/iu_12.png");
   run(0.5F);
@@ -531,11 +520,9 @@ TEST_F(LateAnswers, OfTheMailListAndTheMailCountAreLeftOutAfterALogout) {
   expectTheSecondSessionToStay("get_news");
 }
 
-// Item 8: a reward's answer that comes after its overlay gave up, while a newer request waits under its own.
+// A reward's answer that comes after its overlay gave up, while a newer request waits under its own.
 TEST_F(LateAnswers, OfAVoteRewardEndNoNewerRequestsOverlay) {
-  start();
-  logInAs("lan", "cu");
-  run(3);
+  startAsTheFirstPlayer();
   sandbox().setWebDelay("event_reward", kClaimWait + 3);
   tapPicture("login/icon_gift.png");
   run(1);
@@ -543,41 +530,22 @@ TEST_F(LateAnswers, OfAVoteRewardEndNoNewerRequestsOverlay) {
   tapPicture("help/bt_vote.png");
   giveUp(kClaimWait);
   closePopups();
-  setGameServerDelay(2);
-  tapGame(game_id::kSam);
-  ASSERT_TRUE(waitFor(
-      "the reward's answer", [this] { return sandbox().heldWebAnswers().waiting == 0; }, 4));
-  run(0.2F);
-  EXPECT_TRUE(isBusy());
-  ASSERT_TRUE(waitFor(
-      "the lobby", [this] { return isInLobby(); }, 15));
+  expectTheHandshakesOverlayToOutlast("the reward's answer");
 }
 
-// Item 8: a payment's answer, the same.
+// A payment's answer, the same.
 TEST_F(LateAnswers, OfAPaymentEndNoNewerRequestsOverlay) {
-  start();
-  logInAs("lan", "cu");
-  run(3);
+  startAsTheFirstPlayer();
   sandbox().setWebDelay("pay_card", kPaymentWait + 3);
   payWithCard();
   giveUp(kPaymentWait);
   leavePaymentPanel();
-  setGameServerDelay(2);
-  tapGame(game_id::kSam);
-  ASSERT_TRUE(waitFor(
-      "the payment's answer", [this] { return sandbox().heldWebAnswers().waiting == 0; }, 4));
-  run(0.2F);
-  EXPECT_TRUE(isBusy());
-  closePopups();
-  ASSERT_TRUE(waitFor(
-      "the lobby", [this] { return isInLobby(); }, 15));
+  expectTheHandshakesOverlayToOutlast("the payment's answer");
 }
 
-// Item 8: the game server's answer to the login, after the handshake's overlay gave up and a reward's claim waits.
+// The game server's answer to the login, after the handshake's overlay gave up and a reward's claim waits.
 TEST_F(LateAnswers, OfAGameServersLoginEndNoNewerRequestsOverlay) {
-  start();
-  logInAs("lan", "cu");
-  run(3);
+  startAsTheFirstPlayer();
   constexpr float kDelay = 4;
   setGameServerDelay(kDelay);
   tapGame(game_id::kSam);
