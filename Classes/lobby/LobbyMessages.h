@@ -53,6 +53,9 @@ struct CmdReceiveSupportGift : CPacket {
   int usedCount = 0;
 };
 
+// Each top player is read straight into the row that the ranking shows.
+using st_TopUser = st_Rank;
+
 struct CmdReceiveUpdateTopUser : CPacket {
   void readData();
 

@@ -11,6 +11,7 @@ using CmdSendLeaveLobby = Request<LobbyCommand::LeaveLobby>;
 using CmdSendGetBetConfig = Request<LobbyCommand::GetBetConfig>;
 using CmdSendQuickJoin = Request<LobbyCommand::QuickJoin, wire::Byte /*level*/>;
 using CmdSendChatAll = Request<LobbyCommand::ChatAll, wire::String>;
+// Its answer (CmdReceiveDailyGiftSuccess) is not read.
 using CmdSendClaimDailyGift = Request<LobbyCommand::ClaimDailyGift, wire::Byte /*day*/>;
 // Asks for the tables of the channel last selected.
 using CmdSendRefreshTable = Request<LobbyCommand::RefreshTable>;

@@ -310,6 +310,7 @@ void SocketListener::onReceived(const CPacket& packet) {
     return MiniGameEvents::getInstance().packetReceived.emit(packet);
   }
   switch (packet.command<LobbyCommand>()) {
+    // Of the answers to hello and login (CmdReceiveHello, CmdReceiveLogin), only the login's error byte counts.
     case LobbyCommand::Hello: return onHello();
     case LobbyCommand::Login: return onLoginAnswer(static_cast<LoginResult>(packet.errorCode), handshakeWait_);
     case LobbyCommand::GetPlayerInfo: return onPlayerInfo(decode<CmdReceiveGetPlayerInfo>(packet));
@@ -333,6 +334,7 @@ void SocketListener::onReceived(const CPacket& packet) {
     case LobbyCommand::UpdateTopUser: return onTopUsers(decode<CmdReceiveUpdateTopUser>(packet));
     case LobbyCommand::ChatAll: return onChat(decode<CmdReceiveChatAll>(packet));
 
+    // Nothing of the answer's body (CmdReceiveSelectChannel) is read.
     case LobbyCommand::SelectChannel: return onChannelSelected();
     case LobbyCommand::RefreshTable: return onTableList(packet);
     case LobbyCommand::CreateTable: return onCreateTableResult(decode<CmdReceiveTableResult>(packet));

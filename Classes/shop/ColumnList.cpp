@@ -18,6 +18,7 @@ constexpr float kTextX[] = {20, 350, 792};
 constexpr float kButtonX = 1055;
 constexpr int kButtonPriority = -12031;
 
+// The award history's rows (HistoryItem) and the store list's (IAPItem).
 class ColumnItem : public TableViewCell {
  public:
   ColumnItem(Size size, std::string_view buttonPicture) {

@@ -67,7 +67,7 @@ Ref<Node> addImage(Node& parent, std::string_view picture, Vec2 anchorPoint, Vec
   return parent.addAt(Sprite::create(picture), anchorPoint, position);
 }
 
-// One offer's tile. Pressed, it is drawn grey.
+// One offer's tile (ShopItem). Pressed, it is drawn grey.
 Ref<Node> createShopItem(const st_ShopItem& offer, bool isHighlighted) {
   auto tile = Sprite::create(art::kTile);
   const auto [w, h] = tile->getContentSize();

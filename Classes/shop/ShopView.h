@@ -18,9 +18,9 @@ struct st_Shop_TitleItem {
 
 class ShopView : public FramedPopup, TableViewDataSource {
  public:
-  // The local offers, which the player header and the create-table panel open.
+  // The local offers (ShopVI), which the player header and the create-table panel open.
   static Ref<ShopView> create();
-  // The store's price tiers, which no screen offers.
+  // The store's price tiers (ShopEN), which no screen offers.
   static Ref<ShopView> createStoreTiers();
 
   // Into the running scene's popup layer, shown.

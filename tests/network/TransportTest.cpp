@@ -1,4 +1,10 @@
+#include <array>
+#include <atomic>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -21,6 +27,23 @@ using Transport = TransportFixture;
 int unusedPort() { return ScriptedPeer().getPort(); }
 
 auto countOpenFiles() { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); }
+
+// A listening socket on loopback that accepts nothing by itself.
+struct LoopbackServer {
+  explicit LoopbackServer(int backlog) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* name = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    EXPECT_TRUE(bind(handle, name, size) == 0 && listen(handle, backlog) == 0 && getsockname(handle, name, &size) == 0);
+    port = ntohs(address.sin_port);
+  }
+  LoopbackServer(const LoopbackServer&) = delete;
+  LoopbackServer& operator=(const LoopbackServer&) = delete;
+  ~LoopbackServer() { close(handle); }
+
+  const int handle = socket(AF_INET, SOCK_STREAM, 0);
+  int port = 0;
+};
 
 TEST_F(Transport, DeliversOneFrameATickToTheLobbyAndThenTheGame) {
   connect();
@@ -106,7 +129,7 @@ TEST_F(Transport, DisconnectingReportsNoLossAndLeavesNothingOpen) {
   }
   transport.connect(ScriptedPeer::kHost, unusedPort());
   waitUntil("the client hangs up", [this] { return !peer.hasClient(); });
-  EXPECT_EQ(countOpenFiles(), openFiles);
+  waitUntil("every socket is closed", [&] { return countOpenFiles() == openFiles; });
   EXPECT_EQ(closings, 51);
 }
 
@@ -212,6 +235,50 @@ TEST_F(Transport, AFloodWaitsInTheSocketAndNotInTheQueue) {
   transport.disconnect();
 }
 
+// A server that takes no more, as one does whose player's phone has lost its signal. The bytes that the buffers hold
+// are the last words of the connection: they still go out, but the game does not wait for them.
+TEST_F(Transport, EndingAConnectionReturnsWhileWhatIsLeftToSendStillGoes) {
+  const auto openFiles = countOpenFiles();
+  std::optional<LoopbackServer> server(std::in_place, 1);
+  transport.setSocketFactory([] { return std::make_unique<DefaultSocket>(std::chrono::milliseconds(50)); });
+  installListeners();
+  transport.connect(ScriptedPeer::kHost, server->port);
+  const int peer = accept(server->handle, nullptr, nullptr);
+  ASSERT_GE(peer, 0);
+  const std::string chunk(1 << 20, 'x');
+  for (int i = 0; i < 64 && transport.isConnecting(); ++i) transport.send(chunk);
+  ASSERT_FALSE(transport.isConnecting()) << "the buffers are full";
+  const std::size_t sent = transport.getStatistics().bytesSent;
+
+  // The peer starts reading when the call has returned, or when it has waited long enough to see that the call waits
+  // for it.
+  std::mutex mutex;
+  std::condition_variable returned;
+  bool hasReturned = false;
+  std::atomic<std::size_t> received = 0;
+  std::thread reader([&] {
+    std::unique_lock lock(mutex);
+    returned.wait_for(lock, std::chrono::seconds(2), [&] { return hasReturned; });
+    lock.unlock();
+    std::array<char, 1 << 16> buffer;
+    for (ssize_t count = 0; (count = recv(peer, buffer.data(), buffer.size(), 0)) > 0;) received += count;
+  });
+  transport.onDisconnected();
+  const std::size_t receivedOnReturn = received;
+  {
+    const std::lock_guard lock(mutex);
+    hasReturned = true;
+  }
+  returned.notify_one();
+  reader.join();
+
+  EXPECT_EQ(receivedOnReturn, 0) << "the call waited for the peer to read";
+  EXPECT_EQ(received, sent);
+  close(peer);
+  server.reset();
+  waitUntil("the socket is closed", [&] { return countOpenFiles() == openFiles; });
+}
+
 TEST(DefaultSocket, WritingToAPeerThatHasGoneFailsWithoutASignal) {
   DefaultSocket socket;
   {
@@ -224,19 +291,14 @@ TEST(DefaultSocket, WritingToAPeerThatHasGoneFailsWithoutASignal) {
 
 TEST(DefaultSocket, GivesUpOnAServerThatDoesNotAnswer) {
   // A listener whose backlog is full ignores further attempts.
-  const int listener = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  auto* name = reinterpret_cast<sockaddr*>(&address);
-  socklen_t size = sizeof address;
-  ASSERT_TRUE(bind(listener, name, size) == 0 && listen(listener, 0) == 0 && getsockname(listener, name, &size) == 0);
+  const LoopbackServer listener(0);
   DefaultSocket first;
-  ASSERT_TRUE(first.connectSocket(ScriptedPeer::kHost, ntohs(address.sin_port)));
+  ASSERT_TRUE(first.connectSocket(ScriptedPeer::kHost, listener.port));
 
   errno = 0;
   DefaultSocket second(std::chrono::milliseconds(50));
-  EXPECT_FALSE(second.connectSocket(ScriptedPeer::kHost, ntohs(address.sin_port)));
+  EXPECT_FALSE(second.connectSocket(ScriptedPeer::kHost, listener.port));
   EXPECT_EQ(errno, EINPROGRESS) << "our limit ended the attempt, not the system's";
-  close(listener);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include <utf8.h>
@@ -102,9 +103,24 @@ jstring InterfaceJNI::toJavaString(JNIEnv& env, std::string_view utf8) {
   return env.NewString(units.data(), static_cast<jsize>(units.size() - 1));
 }
 
+void InterfaceJNI::setJavaActiveObj(JNIEnv& env, jobject activity) {
+  const jobject current = env.NewGlobalRef(activity);
+  jobject previous = nullptr;
+  {
+    const std::lock_guard lock(activityMutex_);
+    previous = std::exchange(activity_, current);
+  }
+  if (previous) env.DeleteGlobalRef(previous);
+}
+
+jobject InterfaceJNI::takeActivity(JNIEnv& env) {
+  const std::lock_guard lock(activityMutex_);
+  return activity_ ? env.NewLocalRef(activity_) : nullptr;
+}
+
 void InterfaceJNI::callOut(const std::string& request) {
   callJava(vm_, kCallOut.name, [&](JNIEnv& env) {
-    jobject activity = activity_;
+    jobject activity = takeActivity(env);
     jmethodID id =
         activity ? env.GetMethodID(env.GetObjectClass(activity), kCallOut.name, kCallOut.signature) : nullptr;
     jstring argument = id ? toJavaString(env, request) : nullptr;

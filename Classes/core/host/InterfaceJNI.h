@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 #include <string_view>
 
 #include <jni.h>
@@ -16,12 +17,11 @@ class InterfaceJNI final : public Host {
 
   static InterfaceJNI& getInstance() { return immortal<InterfaceJNI>(); }
 
-  // Any thread may call these two.
+  // Any thread may call these two, and every call below.
   void setJavaVM(JavaVM* vm) { vm_ = vm; }
-  // A new activity replaces the one before, which is let go.
-  void setJavaActiveObj(JNIEnv& env, jobject activity) {
-    if (const jobject previous = activity_.exchange(env.NewGlobalRef(activity))) env.DeleteGlobalRef(previous);
-  }
+  // A new activity replaces the one before, which is let go. A call to the old one that is under way keeps it until
+  // it returns.
+  void setJavaActiveObj(JNIEnv& env, jobject activity);
 
   // JNI's own "UTF" functions use a variant that garbles emoji; these two speak real UTF-8. Null reads as "", and
   // what is not valid text becomes U+FFFD.
@@ -40,9 +40,12 @@ class InterfaceJNI final : public Host {
 
  private:
   std::string getStaticText(const char* className, const char* method, const char* fallback) const;
+  // A local reference to the activity for the calling thread, or null.
+  jobject takeActivity(JNIEnv& env);
 
   std::atomic<JavaVM*> vm_ = nullptr;
-  std::atomic<jobject> activity_ = nullptr;
+  std::mutex activityMutex_;  // A call takes its local reference under it, so that none is taken from a deleted one.
+  jobject activity_ = nullptr;
 };
 
 }  // namespace cardhall

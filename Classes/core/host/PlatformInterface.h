@@ -12,7 +12,8 @@ class PlatformInterface {
  public:
   static PlatformInterface& getIns() { return immortal<PlatformInterface>(); }
 
-  // `platformCallBack` is as for guarded(), and is given each answer's text for as long as `owner` exists.
+  // `platformCallBack` is as for guarded(), and is given each answer's text for as long as `owner` exists. The owner
+  // needs no base of its own (PlatformDelegate): the callback id and the function are all it gives.
   template <class Owner, class Function>
   void registerDelegate(int callbackId, Owner* owner, Function platformCallBack) {
     answers_[callbackId].connect(owner, std::move(platformCallBack));

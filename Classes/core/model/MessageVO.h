@@ -31,6 +31,7 @@ class MessageVO {
   // The user default that says whether a message was read.
   static std::string getMessageKey(int messageId) { return "messkey_" + std::to_string(messageId); }
 
+  // The login scene hears these (MessageDelegate).
   Signal<> messageLoaded;
   Signal<> messageChanged;
 

@@ -1,5 +1,7 @@
 #include "games/table/GameController.h"
 
+#include <algorithm>
+
 #include "com/security/network/SocketEV.h"
 #include "core/host/ModelLocator.h"
 #include "core/model/RoomVO.h"
@@ -21,6 +23,8 @@ void GameController::kickRoom(const CmdReceiveKickFromRoom& kick) {
 
 void GameController::requestReqQuit() { send(CmdSendQuitRoom()); }
 
+void GameController::requestLeave() { sendOnce(CmdSendQuitRoom()); }
+
 void GameController::requestStartGame() { send(CmdSendStartGame()); }
 
 void GameController::requestViewInfo() { send(CmdSendRequestViewInfo()); }
@@ -37,6 +41,7 @@ void GameController::enterTable(Gold bet, int tableNumber) {
 
 void GameController::seatEveryone(int ownChair, const std::vector<int>& wireStatuses,
                                   const std::vector<st_PlayerFull>& players) {
+  settleRequests();
   seating_.setOwnChair(ownChair);
   seating_.load(wireStatuses, players);
   for (int chair = 0; chair < seating_.getChairCount(); ++chair) gameView_.reloadSeat(chair);
@@ -66,6 +71,19 @@ void GameController::vacateLeavers() {
 void GameController::send(const CPacket& packet) const {
   if (maySend()) sendToServer(packet);
 }
+
+bool GameController::isAwaited(CommandId command) const {
+  return std::find(awaited_.begin(), awaited_.end(), command.value) != awaited_.end();
+}
+
+bool GameController::sendOnce(const CPacket& packet) {
+  if (isAwaited(packet.commandId) || !maySend()) return false;
+  awaited_.push_back(packet.commandId);
+  sendToServer(packet);
+  return true;
+}
+
+void GameController::answered(CommandId command) { std::erase(awaited_, command.value); }
 
 void GameController::setOwnerChair(int chair) {
   seating_.setOwnerChair(chair);

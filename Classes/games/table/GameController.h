@@ -1,6 +1,8 @@
 // What every table's controller does alike: it keeps the seating, passes on chat, and sends the plain requests.
 #pragma once
 
+#include <vector>
+
 #include "games/table/Seating.h"
 
 namespace cardhall {
@@ -19,6 +21,8 @@ class GameController {
   Gold getTableBet() const { return tableBet_; }
   // True while leaving has to wait for the end of the game.
   virtual bool isPlaying() const = 0;
+  // Whether the player's request of this command is out and not yet answered; its control may look disabled meanwhile.
+  bool isAwaited(CommandId command) const;
 
   void receiveMessage(const CmdReceiveChatMessage& message);
   void receiveEmotion(const CmdReceiveEmoticon& message);
@@ -26,6 +30,8 @@ class GameController {
   void kickRoom(const CmdReceiveKickFromRoom& kick);
 
   void requestReqQuit();
+  // The player's own leave, by the back arrow or at the end of a game: once, until the table moves on.
+  void requestLeave();
   void requestStartGame();
   void requestViewInfo();
   void requestNotifyReconnted();
@@ -46,12 +52,21 @@ class GameController {
   // The requests above go out through here, unless the table holds them back.
   void send(const CPacket& packet) const;
   virtual bool maySend() const { return true; }
+  // A control's request goes out once: until the server answers it or the table moves on, sending the same command
+  // again sends nothing, so that a double tap is one request. False when it was held back.
+  bool sendOnce(const CPacket& packet);
+  // The server has answered (or refused) the player's request of this command.
+  void answered(CommandId command);
+  // The table has moved on (a game begins or ends, the seats are reloaded), and every control may send again.
+  void settleRequests() { awaited_.clear(); }
 
   Seating seating_;
 
  private:
   GameView& gameView_;
   Gold tableBet_ = 0;
+  // The commands of the requests sent by sendOnce() and not yet answered.
+  std::vector<int> awaited_;
 };
 
 }  // namespace cardhall

@@ -56,6 +56,8 @@ void GameView::showChat(int chair, const std::string& text) {
   sendMessageToUser(chair, getSeating().getPosition(chair), text, look_.bubbleStyles);
 }
 
+void GameView::enableChat(bool isEnabled) { topBar_->setChatEnabled(isEnabled); }
+
 void GameView::enableStartButton(bool isEnabled) {
   if (isEnabled) {
     startButton_->enable();
@@ -69,7 +71,7 @@ void GameView::startCountdown(int seconds) { countdown_->start(seconds, *this); 
 void GameView::stopCountdown() { countdown_->stop(); }
 
 void GameView::onQuitButtonClick() {
-  if (!getController().isPlaying()) return getController().requestReqQuit();
+  if (!getController().isPlaying()) return getController().requestLeave();
   isLeavingAfterGame_ = !isLeavingAfterGame_;
   if (look_.marksRegisteredLeave) topBar_->showLeaveRegistered(isLeavingAfterGame_);
   showTip(isLeavingAfterGame_ ? look_.leaveTips.asked : look_.leaveTips.withdrawn);
@@ -78,7 +80,7 @@ void GameView::onQuitButtonClick() {
 void GameView::leaveIfAsked() {
   if (!std::exchange(isLeavingAfterGame_, false)) return;
   if (look_.marksRegisteredLeave) topBar_->showLeaveRegistered(false);
-  getController().requestReqQuit();
+  getController().requestLeave();
 }
 
 int GameView::getWaitTime() const { return kToleratedSilence; }

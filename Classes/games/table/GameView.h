@@ -47,6 +47,8 @@ class GameView : public Layer, public GameChat, public DisconnectDetectorDelegat
   void reloadSeat(int chair);
   void reloadOwner();
   void showChat(int chair, const std::string& text);
+  // The chat sends on its own; a table that must stay silent switches it off.
+  void enableChat(bool isEnabled);
   void enableStartButton(bool isEnabled);
   void startCountdown(int seconds);
   void stopCountdown();

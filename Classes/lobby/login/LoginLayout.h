@@ -20,6 +20,7 @@ class LoginLayout : public Node {
   void checkToken();
   void clear();
 
+  // The login scene hears these three (LoginLayoutDelegate).
   // By then the data model is filled and the token stored.
   Signal<> loggedIn;
   // The portal could not be asked about a password or a token.

@@ -12,6 +12,7 @@ class RegisterLayout : public AccountForm {
   static Ref<RegisterLayout> create() { return make<RegisterLayout>(); }
   RegisterLayout();
 
+  // The login scene hears it (RegisterLayoutDelegate).
   // By then the data model is filled, the token stored and the form closed.
   Signal<> registered;
 

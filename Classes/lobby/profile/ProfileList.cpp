@@ -19,6 +19,7 @@ constexpr std::string_view kHighlight = "contentUI/common/profile/avatar_light.p
 constexpr int kTouchPriority = -3030;
 constexpr float kGridWidth = 550;
 
+// An avatar of the grid (st_ProfileItem) is no more than its index and its number.
 constexpr int avatarAt(int index) { return index + 1; }
 
 class ProfileItem : public TableViewCell {
@@ -58,10 +59,10 @@ ProfileItem& itemOf(TableViewCell& cell) { return static_cast<ProfileItem&>(cell
 
 }  // namespace
 
-ProfileList::ProfileList(Callback onChosen, Callback onGone)
+ProfileList::ProfileList(Callback onChosen, Callback onClosed)
     : Popup({.touchPriority = kTouchPriority}),
       onChosen_(std::move(onChosen)),
-      onGone_(std::move(onGone)),
+      onClosed_(std::move(onClosed)),
       selectedAvatar_(UserVO::avatarId) {
   const auto panel = setPanel(Sprite::create(art::kBackground));
 
@@ -79,9 +80,13 @@ ProfileList::ProfileList(Callback onChosen, Callback onGone)
               {panel->getCenter().x, 20});
 }
 
-void ProfileList::onExit() {
-  Popup::onExit();
-  if (const Callback onGone = std::exchange(onGone_, {})) onGone();
+void ProfileList::close() {
+  Popup::close();
+  closed();
+}
+
+void ProfileList::closed() {
+  if (const Callback onClosed = std::exchange(onClosed_, {})) onClosed();
 }
 
 int ProfileList::numberOfCellsInTableView(const TableView&) { return kAvatarCount; }
@@ -112,6 +117,7 @@ void ProfileList::onColSelected() {
   }
   SoundManager::playButtonClick();
   removeFromParent();
+  closed();
 }
 
 }  // namespace cardhall

@@ -8,14 +8,14 @@ namespace cardhall {
 
 class ProfileList : public Popup, TableViewDataSourceUtil, TableViewDelegateUtil {
  public:
-  // `onChosen` is called once the choice is stored, `onGone` once the picker has left the screen, either way.
-  static Ref<ProfileList> create(Callback onChosen, Callback onGone = {}) {
-    return make<ProfileList>(std::move(onChosen), std::move(onGone));
+  // `onChosen` is called once the choice is stored, `onClosed` once the picker has closed, either way. A scene that
+  // covers the picker for a while does not close it.
+  static Ref<ProfileList> create(Callback onChosen, Callback onClosed = {}) {
+    return make<ProfileList>(std::move(onChosen), std::move(onClosed));
   }
-  ProfileList(Callback onChosen, Callback onGone);
+  ProfileList(Callback onChosen, Callback onClosed);
 
- protected:
-  void onExit() override;
+  void close() override;
 
  private:
   Size cellSizeForTable(const TableView&) override { return {190, 220}; }
@@ -25,9 +25,10 @@ class ProfileList : public Popup, TableViewDataSourceUtil, TableViewDelegateUtil
   void tableCellHighlight(TableView& grid, TableViewCell& cell) override;
   void tableCellUnhighlight(TableView& grid, TableViewCell& cell) override;
   void onColSelected();
+  void closed();
 
   Callback onChosen_;
-  Callback onGone_;
+  Callback onClosed_;
   // Outside 1 to 6 while nothing is selected.
   int selectedAvatar_;
 };

@@ -24,6 +24,7 @@ class ChanelList : public Layer {
  private:
   static constexpr int kNoTab = -1;
 
+  // A tab (ChanelItem) is only its caption: the channel is RoomVO's at the tab's index.
   void addChanel(int index);
   int leftOfTab(int index) const;
   int tabAt(Vec2 point) const;

@@ -22,6 +22,11 @@ ChatButton::ChatButton() {
   chatView_ = addChild(ChatView::create());
 }
 
+void ChatButton::setEnabled(bool isEnabled) {
+  setVisible(isEnabled);
+  if (!isEnabled) chatView_->dismiss();
+}
+
 void ChatButton::onChatClick() {
   SoundManager::playButtonClick();
   chatView_->show();

@@ -12,6 +12,9 @@ class ChatButton : public Layer {
   static Ref<ChatButton> create() { return make<ChatButton>(); }
   ChatButton();
 
+  // A table that may not send has no chat: the button hides, and so does the panel if it is open.
+  void setEnabled(bool isEnabled);
+
  private:
   void onChatClick();
 

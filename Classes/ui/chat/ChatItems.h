@@ -1,4 +1,4 @@
-// The cells of the chat panel's two strips, and the list of ready-made phrases.
+// The cells of the chat panel's two strips (ChatItem), and the list of ready-made phrases.
 #pragma once
 
 #include <string>

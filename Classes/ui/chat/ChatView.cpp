@@ -102,6 +102,13 @@ void ChatView::close() {
   panel_->runAction(sequence(moveTo(kSlideSeconds, {0, -panel_->getHeight()}), call([this] { hide(); })));
 }
 
+void ChatView::dismiss() {
+  field_->endEditing();
+  panel_->stopAllActions();
+  panel_->setPosition({0, -panel_->getHeight()});
+  hide();
+}
+
 void ChatView::hide() {
   setTouchEnabled(false);
   setVisible(false);

@@ -16,6 +16,8 @@ class ChatView : public OnTopObjectUtil {
 
   void show();
   void close();
+  // Closes at once, without a sound: nothing on it can be tapped any more.
+  void dismiss();
 
   void touchEnded(const Touch& touch) override;
 

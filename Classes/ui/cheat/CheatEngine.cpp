@@ -18,6 +18,9 @@ using MBCmdSendCheatMoney = Request<CheatCommand::Money, wire::Long, wire::Int>;
 struct CmdSendConfigCards : Request<CheatCommand::ConfigCards> {
   void putData(const PresetDeal& cards) { putList(cards, &MessageBuffer::putInt); }
 };
+// Mau Binh's and Ba Cay's names for the same request.
+using MBCmdSCheatConfigCard = CmdSendConfigCards;
+using BaCaySendConfigCard = CmdSendConfigCards;
 
 void sendDeal(const PresetDeal& cards) { sendToServer(encode<CmdSendConfigCards>(cards)); }
 

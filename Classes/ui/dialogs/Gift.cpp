@@ -21,6 +21,8 @@ constexpr std::string_view kOkButton = "contentUI/common/gift/bt_dong_y.png";
 
 constexpr int kSupportLimit = 50;
 
+using CmdSendSupportBean = Request<LobbyCommand::SupportGift>;
+
 // The operator may configure an amount that has no picture.
 Ref<Node> createAmount(int thousands) {
   const std::string picture = fmt::format(art::kAmount, thousands);
@@ -56,7 +58,7 @@ void Gift::setNumSupport(int count) { counter_->setString(fmt::format("{}/{}", c
 
 void Gift::sendOneTimeGift() { sendToServer(Request<LobbyCommand::StartUpGift>()); }
 
-void Gift::sendSupportBean() { sendToServer(Request<LobbyCommand::SupportGift>()); }
+void Gift::sendSupportBean() { sendToServer(CmdSendSupportBean()); }
 
 void Gift::onEnterTransitionDidFinish() { springIn(*getPanel()); }
 

@@ -63,6 +63,7 @@ class GameProfile : public Layer {
   void onHide() { showDetails(false); }
   void onShow() { showDetails(true); }
 
+  // The seat's chat anchor (IProfileChat), which GameChat reaches directly: every seat is one of these.
   // Each replaces the one before. A bubble opens towards the middle of the window.
   void showChatText(const Ref<Node>& bubble);
   void showEmoticon(const Ref<Node>& emoticon);

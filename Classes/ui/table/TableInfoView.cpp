@@ -26,7 +26,7 @@ constexpr Color kDimmed{160, 160, 160};
 TableInfoView::TableInfoView(bool hasChat)
     : backButton_(ButtonUtil::createFadingButton(art::kBack, kPressedOpacity, {})) {
   // The open chat panel dims the table, but not the way out.
-  if (hasChat) addChild(ChatButton::create(), kButtonZ);
+  if (hasChat) chatButton_ = addChild(ChatButton::create(), kButtonZ);
   const Vec2 back{10, getHeight() - 10 - backButton_->getHeight() / 2};
   addMenu(*this, priority::kTableButton, kButtonZ)->addAt(backButton_, anchor::kLeft, back);
 
@@ -43,6 +43,10 @@ Ref<Label> TableInfoView::addLine(std::string_view text, Vec2 anchorPoint, Vec2 
 }
 
 void TableInfoView::setQuitCallback(Callback onQuit) { backButton_->setCallback(std::move(onQuit)); }
+
+void TableInfoView::setChatEnabled(bool isEnabled) {
+  if (chatButton_) chatButton_->setEnabled(isEnabled);
+}
 
 void TableInfoView::showLeaveRegistered(bool isRegistered) {
   backButton_->getNormalLook()->setColor(isRegistered ? kDimmed : color::kWhite);

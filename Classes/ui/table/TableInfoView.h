@@ -7,6 +7,7 @@
 namespace cardhall {
 
 class Button;
+class ChatButton;
 class Label;
 
 class TableInfoView : public Layer {
@@ -15,6 +16,8 @@ class TableInfoView : public Layer {
   explicit TableInfoView(bool hasChat = true);
 
   void setQuitCallback(Callback onQuit);
+  // Whether the table may chat now.
+  void setChatEnabled(bool isEnabled);
   // Greys the way out while leaving waits for the end of the game.
   void showLeaveRegistered(bool isRegistered);
   // The servers count tables from 0, and players from 1.
@@ -24,6 +27,7 @@ class TableInfoView : public Layer {
   Ref<Label> addLine(std::string_view text, Vec2 anchorPoint, Vec2 position);
 
   Ref<Button> backButton_;
+  Ref<ChatButton> chatButton_;
   Ref<Label> tableLine_;
   Ref<Label> betLine_;
 };

@@ -1,4 +1,5 @@
 // The Chan table against hand-written packets.
+#include <functional>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -66,6 +67,8 @@ class ChanTable : public ::testing::Test, public TableDriver {
 
 TEST_F(ChanTable, SpeaksTheServersBytes) {
   join(seated());
+  // A game whose first dealer is the player, who may draw for it.
+  receive(gameStart(0));
   // A dealt hand: the empty slot 100 is left out.
   receiveFrame(hex("80 00 0B 01 0B CE 00  00 04 00 63 64 39 00"));
   run(1);
@@ -447,6 +450,129 @@ TEST_F(ChanTable, TheTimerBarsRunDownFromGreenToRed) {
   run(1.2F);
   EXPECT_FALSE(card->getChildren().back()->isVisible());
 }
+
+// Between games, and to an owner who only watches the game under way, there is nothing to start.
+TEST_F(ChanTable, AnOwnerWhoWatchesAGameIsOfferedTheStartOnceItEnds) {
+  join(seated({3, 3, 3, 4}, 3, 103));
+  run(0.5F);
+  EXPECT_FALSE(isStartShown());
+  receive(TableCommand::UpdateOwnerRoom, Byte(3));
+  run(0.5F);
+  EXPECT_FALSE(isStartShown());
+  receive(TableCommand::GameEnd);
+  run(0.5F);
+  EXPECT_TRUE(isStartShown());
+}
+
+struct ChanTaps {
+  const char* name;
+  std::function<void(TableDriver&)> play;
+  std::vector<SentPacket> sent;
+};
+
+class ChanOnce : public ChanTable, public ::testing::WithParamInterface<ChanTaps> {};
+
+// A control that has gone, or is greyed, takes the tap as nothing.
+void tapIfShown(TableDriver& driver, std::string_view picture) {
+  if (const auto button = driver.findPicture(picture)) driver.tap(*button);
+}
+
+void tapStart(TableDriver& driver) {
+  for (const auto& child : table().getChildren()) {
+    if (const auto start = std::dynamic_pointer_cast<StartButton>(child)) {
+      driver.tap(start->convertToWorldSpace(start->getTouchRect().center()));
+    }
+  }
+}
+
+// The player deals the first game: the piles are gathered and wait for the player's draw.
+void dealFirst(TableDriver& driver) {
+  driver.join(seated());
+  driver.receive(gameStart(0));
+  driver.run(4.5F);
+}
+
+// The replay shows the piles gathered again.
+void replay(TableDriver& driver) {
+  driver.tapPicture("btn_chia_lai.png");
+  driver.run(4.5F);
+}
+
+constexpr char kFirstDraw[] = "btn_boc_active.png";
+const SentPacket kBocCai = sent(ChanCommand::BocCai, Byte(0));
+const SentPacket kStart = sent(TableCommand::StartGame);
+
+TEST_P(ChanOnce, SendsWhatTheStateAllows) {
+  GetParam().play(*this);
+  EXPECT_THAT(takePackets(), ::testing::ElementsAreArray(GetParam().sent));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ChanOnce,
+    ::testing::Values(
+        // The server started a game in place of an answer, so the leave asked for during it goes out at its end.
+        ChanTaps{"BackArrowBetweenGames",
+                 [](TableDriver& driver) {
+                   driver.join(seated());
+                   tapIfShown(driver, "back_icon.png");
+                   tapIfShown(driver, "back_icon.png");
+                   driver.receive(gameStart(1));
+                   tapIfShown(driver, "back_icon.png");
+                   driver.receive(TableCommand::GameEnd);
+                 },
+                 {sent(TableCommand::UserExitRoom), sent(TableCommand::UserExitRoom)}},
+        ChanTaps{"FirstDrawReplayedInTheGame",
+                 [](TableDriver& driver) {
+                   dealFirst(driver);
+                   tapIfShown(driver, kFirstDraw);
+                   driver.receive(bocCai(17, 2));
+                   driver.run(3);
+                   replay(driver);
+                   tapIfShown(driver, kFirstDraw);
+                 },
+                 {kBocCai}},
+        ChanTaps{"FirstDrawReplayedBetweenGames",
+                 [](TableDriver& driver) {
+                   dealFirst(driver);
+                   tapIfShown(driver, kFirstDraw);
+                   driver.receive(bocCai(17, 2));
+                   driver.receive(TableCommand::GameEnd);
+                   replay(driver);
+                   tapIfShown(driver, kFirstDraw);
+                 },
+                 {kBocCai}},
+        ChanTaps{"FirstDrawReplayedWhileItIsOut",
+                 [](TableDriver& driver) {
+                   dealFirst(driver);
+                   tapIfShown(driver, kFirstDraw);
+                   replay(driver);
+                   driver.saveScreen("chan-first-draw-out");
+                   tapIfShown(driver, kFirstDraw);
+                 },
+                 {kBocCai}},
+        ChanTaps{"FirstDrawAgainAfterARefusal",
+                 [](TableDriver& driver) {
+                   dealFirst(driver);
+                   tapIfShown(driver, kFirstDraw);
+                   driver.receive(serverError(ChanCommand::BocCai, 1));
+                   tapIfShown(driver, kFirstDraw);
+                 },
+                 {kBocCai, kBocCai}},
+        // A start that the server did not take is offered again once the seats change.
+        ChanTaps{"StartAgainWhenNoGameBegins",
+                 [](TableDriver& driver) {
+                   driver.join(seated({1, 1, 0, 0}, 0, 100));
+                   driver.run(0.5F);
+                   tapStart(driver);
+                   driver.run(0.5F);
+                   driver.receive(TableCommand::NewUserJoin, Int(202), String(""), String("Mai"), Long(700), Long(0),
+                                  Int(0), Int(0), Byte(2), Int(1), String(""), Byte(0));
+                   driver.run(0.5F);
+                   tapStart(driver);
+                   driver.run(0.5F);
+                 },
+                 {kStart, kStart}}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace cardhall::test::chan

@@ -118,6 +118,19 @@ TEST_F(TienLenTable, LeavingWaitsForTheEndOfTheGame) {
   EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
 }
 
+TEST_F(TienLenTable, TwoQuickTapsOnTheBackArrowAskToLeaveOnce) {
+  join(joined());
+  tapPicture(kBackButton);
+  tapPicture(kBackButton);
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
+
+  // The server started a game in place of an answer, so the leave asked for during it goes out at its end.
+  receive(gameStart());
+  tapPicture(kBackButton);
+  receive(gameEnd());
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
+}
+
 TEST_F(TienLenTable, TheNextGameDealsFullHandsEvenWithoutANewMatch) {
   deal("3s 4s");
   receive(played(Seats::kTop, "5s 6s 7s"));

@@ -175,6 +175,80 @@ TEST_F(TaiXiuBoard, OnlyOkWithAnAmountBets) {
   EXPECT_FALSE(box.isOpen()) << "bets are closed";
 }
 
+// Whichever notice says that bets are over, an open pad closes with its amount, and what was its OK sends nothing.
+TEST_F(TaiXiuBoard, TheEndOfBettingClosesThePad) {
+  const auto info = [](int phase, bool isResultPending) {
+    return serverPacket(TaiXiuCommand::GameInfo, Int(7), Int(phase), list<Int>({1, 0}), list<Long>({50'000, 0}),
+                        list<Byte>({}), Int(12), list<Int>({0, 0}), Raw{hex("00000000")}, Bool(false),
+                        Bool(isResultPending));
+  };
+  const struct {
+    const char* what;
+    CPacket notice;
+  } closings[] = {
+      {"the turn of the result", serverPacket(TaiXiuCommand::Turn, Int(12), Int(2))},
+      {"the turn of a new roll", serverPacket(TaiXiuCommand::Turn, Int(0), Int(3))},
+      {"the roll's balancing", info(2, true)},
+      {"the player's result",
+       serverPacket(TaiXiuCommand::ResultDetail, Int(7), String("29/12"), String("07:00"), list<Byte>({1, 2, 3}),
+                    Byte(0), Int(0), Int(0), Int(0), Long(1'000'000), Long(50'000), Long(0))},
+  };
+  openPad(1'000'000);
+  tapPicture(kCancelButton);
+  for (const auto& [what, notice] : closings) {
+    SCOPED_TRACE(what);
+    receiveMiniGameNotice(serverPacket(TaiXiuCommand::Turn, Int(30), Int(1)));
+    TX_EditBox& box = board()->betBox(TaiXiuSide::Tai);
+    tap(box);
+    ASSERT_TRUE(box.isOpen());
+    press({"50K"});
+    const Ref<Node> ok = findPicture(kOkButton);
+    ASSERT_TRUE(ok);
+    const Vec2 okAt = ok->getWorldBox().center();
+    takePackets();
+
+    receiveMiniGameNotice(notice);
+    EXPECT_FALSE(box.isOpen());
+    EXPECT_FALSE(findPicture("contentTaiXiu/khung-cuoc.png")) << "the chips of the pad";
+    EXPECT_FALSE(findPicture(kOkButton));
+    // The guide's tab is back in the OK's place.
+    tap(okAt);
+    EXPECT_TRUE(find<TX_HelpPopup>());
+    EXPECT_THAT(takePackets(), Each(Not(Field(&SentPacket::commandId, kBet))));
+    tap(Vec2{60, 360});
+    // Past the dice of a balanced roll.
+    run(8);
+  }
+}
+
+// Each control of the board that sends is out of reach once tapped: the pad closes with its OK, the history's popup
+// covers its tab, and the cross takes the board away. So a double tap sends one request.
+TEST_F(TaiXiuBoard, TwoQuickTapsOnAControlSendOnce) {
+  openPad(1'000'000);
+  press({"50K"});
+  const struct {
+    const char* what;
+    std::string_view picture;
+    TaiXiuCommand command;
+  } controls[] = {
+      {"the pad's OK", kOkButton, TaiXiuCommand::Bet},
+      {"the history tab", "contentTaiXiu/bt_lichsu.png", TaiXiuCommand::History},
+      {"the cross", kClose, TaiXiuCommand::Unregister},
+  };
+  for (const auto& [what, picture, command] : controls) {
+    SCOPED_TRACE(what);
+    // Back to the board from a popup that the second tap may have opened, or that the first did.
+    if (find<TX_HistoryPopup>()) tapPicture(kClose);
+    if (find<TX_HelpPopup>()) tap(Vec2{60, 360});
+    ASSERT_TRUE(findPicture("contentTaiXiu/bg_banchoi.png"));
+    takePackets();
+    const Vec2 at = findPicture(picture)->getWorldBox().center();
+    tap(at);
+    tap(at);
+    EXPECT_EQ(std::ranges::count(takePackets(), static_cast<int>(command), &SentPacket::commandId), 1);
+  }
+}
+
 TEST_F(TaiXiuBoard, TheButtonDragsSnapsAndOpensOnATap) {
   const Size window = winSize();
   const float half = button().getWidth() / 2;

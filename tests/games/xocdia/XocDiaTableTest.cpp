@@ -59,6 +59,13 @@ class XocDiaTable : public ::testing::Test, public TableDriver {
     }
     return count;
   }
+  // The button whose look is that picture.
+  const Button& buttonShowing(std::string_view picture) const {
+    for (const Node* node = findPicture(picture).get(); node; node = node->getParent()) {
+      if (const auto* button = dynamic_cast<const Button*>(node)) return *button;
+    }
+    throw std::logic_error("No button shows that picture.");
+  }
   std::vector<Door> litDoors() const {
     std::vector<Door> lit;
     for (const Door each : st_XocDiaSlotInfo::kBettingDoors) {
@@ -161,13 +168,14 @@ TEST_F(XocDiaTable, TheDealerSellsDoorsOrCoversThemAndGivesUp) {
   EXPECT_EQ(findPictures(XocDiaPlayer::kSellButton).size(), 6U);
   saveScreen("xocdia-selling");
   player.sell(Door::FourRed);
-  tapPicture(XocDiaPlayer::kSellEvenButton);
-  EXPECT_THAT(takePackets(), ElementsAre(sent(XocDiaCommand::BanCua, Int(0)), sent(XocDiaCommand::BanCua, Int(5))));
+  EXPECT_THAT(takePackets(), ElementsAre(sent(XocDiaCommand::BanCua, Int(0))));
 
   receive(XocDiaCommand::BanCua, Byte(0));
   EXPECT_TRUE(findPicture("Text/txt_bc0.png"));
   EXPECT_FALSE(door(Door::FourRed).isSellable());
   EXPECT_TRUE(door(Door::FourBlack).isSellable());
+  tapPicture(XocDiaPlayer::kSellEvenButton);
+  EXPECT_THAT(takePackets(), ElementsAre(sent(XocDiaCommand::BanCua, Int(5))));
   receive(XocDiaCommand::BanCua, Byte(5));
   EXPECT_FALSE(door(Door::Even).isSellable() || door(Door::Odd).isSellable());
   EXPECT_FALSE(findPicture(XocDiaPlayer::kCoverAllButton));
@@ -200,6 +208,120 @@ TEST_F(XocDiaTable, ADealerWhoSellsNothingCoversAll) {
   EXPECT_THAT(takePackets(), ElementsAre(sent(XocDiaCommand::RegisterHost)));
   receive(XocDiaCommand::RegisterHost);
   EXPECT_FALSE(findPicture(XocDiaPlayer::kRegisterButton));
+}
+
+// Two quick taps on a control send one request, which another player's like does not answer. Until the answer the
+// control is greyed; each answer, refusal, end of the game or reload of the seats brings it back, and the next double
+// tap sends one again.
+TEST_F(XocDiaTable, EachControlSendsOnceUntilItIsAnswered) {
+  const auto reBet = [](int chair) {
+    return serverPacket(XocDiaCommand::ReBet, Byte(chair), Int(0), list<Raw, Count::Byte>({}));
+  };
+  const auto selling = [this] {
+    openBetting(0);
+    receive(XocDiaCommand::BanCaiStart, Int(8));
+  };
+  const struct {
+    const char* what;
+    std::function<void()> reach;
+    std::function<void()> tap;
+    CommandId command;
+    std::vector<CPacket> othersEchoes;
+    std::vector<CPacket> answers;
+    // Of the button that greys while held; the doors do not.
+    const char* picture = nullptr;
+    const char* screen = nullptr;
+  } controls[] = {
+      {"registering as dealer",
+       [this] {
+         join(seated());
+         receive(settings());
+         receive(started());
+       },
+       [this] { tapPicture(XocDiaPlayer::kRegisterButton); },
+       XocDiaCommand::RegisterHost,
+       {},
+       {serverPacket(XocDiaCommand::RegisterFail, Byte(2)), snapshot({})},
+       XocDiaPlayer::kRegisterButton},
+      {"giving the dealer's place up",
+       [this] { openBetting(0); },
+       [this] { tapPicture(XocDiaPlayer::kGiveUpButton); },
+       XocDiaCommand::UnregisterHost,
+       {},
+       {serverPacket(TableCommand::GameEnd), seated()},
+       XocDiaPlayer::kGiveUpButton},
+      {"re-betting",
+       [this] { openBetting(); },
+       [this] { tapPicture(XocDiaPlayer::kReBetButton); },
+       XocDiaCommand::ReBet,
+       {reBet(1)},
+       {reBet(0), serverPacket(XocDiaCommand::BetFail, Byte(3))},
+       XocDiaPlayer::kReBetButton},
+      {"betting on a door",
+       [this] { openBetting(); },
+       [this] { tap(door(Door::Odd)); },
+       XocDiaCommand::Bet,
+       {betPlaced(1, Door::Odd, 0, 1000, 1000)},
+       {betPlaced(0, Door::Odd, 0, 1000, 2000), serverPacket(XocDiaCommand::BetFail, Byte(1))}},
+      // The topmost door for sale is the last of the small ones still unsold.
+      {"selling a door",
+       selling,
+       [this] { tapPicture(XocDiaPlayer::kSellButton); },
+       XocDiaCommand::BanCua,
+       {},
+       {serverPacket(XocDiaCommand::BanCua, Byte(id(Door::ThreeBlack)))},
+       XocDiaPlayer::kSellButton,
+       "xocdia-sale-held"},
+      {"covering every door",
+       selling,
+       [this] { tapPicture(XocDiaPlayer::kCoverAllButton); },
+       XocDiaCommand::CaiCan,
+       {},
+       {},
+       XocDiaPlayer::kCoverAllButton},
+      {"the back arrow between games",
+       [this] { join(seated()); },
+       [this] { tapPicture("back_icon.png"); },
+       TableCommand::UserExitRoom,
+       {},
+       {}},
+  };
+  const auto sentOf = [this](CommandId command) {
+    return std::ranges::count(takePackets(), command.value, &SentPacket::commandId);
+  };
+  const auto isLive = [this](const char* picture) { return picture == nullptr || buttonShowing(picture).isEnabled(); };
+  for (const auto& [what, reach, tapControl, command, othersEchoes, answers, picture, screen] : controls) {
+    SCOPED_TRACE(what);
+    if (isAtTable()) reconnect();
+    reach();
+    (void)takePackets();
+    tapControl();
+    tapControl();
+    EXPECT_EQ(sentOf(command), 1);
+    EXPECT_TRUE(picture == nullptr || !isLive(picture)) << "greyed";
+    if (screen) saveScreen(screen);
+    for (const CPacket& echo : othersEchoes) receive(echo);
+    tapControl();
+    EXPECT_EQ(sentOf(command), 0) << "still held";
+    for (const CPacket& answer : answers) {
+      receive(answer);
+      EXPECT_TRUE(isLive(picture)) << "after the answer " << answer.commandId;
+      tapControl();
+      tapControl();
+      EXPECT_EQ(sentOf(command), 1) << "after the answer " << answer.commandId;
+    }
+  }
+}
+
+// Without a dealer, the refund that evens the two big doors closes the betting: a door tapped then sends nothing.
+TEST_F(XocDiaTable, TheRefundAtTheCloseOfBettingClosesTheDoors) {
+  openBetting();
+  receive(betPlaced(1, Door::Even, 0, 3000, 3000));
+  receive(refunded(Door::Even, 0, {{1, 3000}}));
+  EXPECT_FALSE(find<XocDiaBetView>());
+  tap(door(Door::Even));
+  tap(door(Door::Odd));
+  EXPECT_THAT(takePackets(), IsEmpty());
 }
 
 TEST_F(XocDiaTable, RefusalsExplainThemselves) {

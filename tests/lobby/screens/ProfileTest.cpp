@@ -110,7 +110,10 @@ TEST_F(ProfileTest, ThePickerStoresOnlyAConfirmedChoice) {
   openOwnCard();
   openPicker();
   EXPECT_EQ(markedAvatar(), 3);
-  // One cross, the picker's; the card's is back once the picker has gone.
+  // One cross, the picker's, also after a scene has covered the lobby; the card's is back once the picker has gone.
+  EXPECT_FALSE(findPicture("ulti/btn_closed.png"));
+  returnFromTable(RoomVO::kNoReason);
+  ASSERT_TRUE(find<ProfileList>());
   EXPECT_FALSE(findPicture("ulti/btn_closed.png"));
   saveScreen("avatar-picker");
   tapPicture("avatar_5.png");

@@ -2,6 +2,9 @@ import com.zazozo.card.GameRenderer;
 import com.zazozo.card.MainGameActivity;
 import java.lang.ref.WeakReference;
 import java.util.Arrays;
+import java.util.List;
+import java.util.concurrent.CopyOnWriteArrayList;
+import java.util.concurrent.atomic.AtomicBoolean;
 import java.util.function.BooleanSupplier;
 import lib.util.FacebookHelper;
 
@@ -30,6 +33,7 @@ public final class HostRun {
     signIn();
     answerFromAnotherThread();
     loseTheSurface();
+    replaceWhileCalling();
     exit();
     System.out.println("Done.");
   }
@@ -40,6 +44,33 @@ public final class HostRun {
     runUntil("the purchase's token to come back for signing", () -> hasRequest(100, TEXT));
     require(activity.requests.stream().allMatch(request -> request.thread() == Thread.currentThread()),
         "every request comes from the main thread");
+  }
+
+  // A new activity may come on the UI thread while the game thread calls out: every call reaches one of them, and
+  // none reaches a reference that has been let go.
+  private static void replaceWhileCalling() throws InterruptedException {
+    final int calls = 2000;
+    List<MainGameActivity> activities = new CopyOnWriteArrayList<>();
+    AtomicBoolean isCalling = new AtomicBoolean(true);
+    Thread uiThread = new Thread(() -> {
+      while (isCalling.get()) {
+        MainGameActivity next = new MainGameActivity();
+        activities.add(next);
+        next.nativeInit();
+      }
+    });
+    onAnotherThread(() -> {
+      activities.add(new MainGameActivity());
+      activities.get(0).nativeInit();
+    });
+    uiThread.start();
+    for (int i = 0; i < calls; ++i) GameRenderer.backKeyPressed();
+    isCalling.set(false);
+    uiThread.join();
+    onAnotherThread(activity::nativeInit);
+    require(activities.size() > 1, "the activity to be replaced during the calls");
+    require(activities.stream().mapToInt(replaced -> replaced.requests.size()).sum() == calls,
+        "every call to reach an activity");
   }
 
   private static void typeAName() {

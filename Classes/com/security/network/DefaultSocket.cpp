@@ -1,8 +1,12 @@
 #include "com/security/network/DefaultSocket.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include <netdb.h>
@@ -12,6 +16,7 @@
 #include <unistd.h>
 
 #include "engine/base/Log.h"
+#include "engine/base/Object.h"
 
 namespace cardhall {
 namespace {
@@ -44,6 +49,41 @@ std::optional<sockaddr_in> resolve(const std::string& host, int port) {
   address.sin_port = htons(port);
   return address;
 }
+
+// With the linger on, close() waits until the peer has taken what is left to send, for as long as the linger lasts.
+// This thread waits instead of the main one. It owns the descriptors that it is given and closes them in turn, so a
+// burst of closings makes no more threads; a descriptor that waits for its turn goes on sending meanwhile.
+class Closer {
+ public:
+  static Closer& getInstance() { return immortal<Closer>(); }
+
+  void take(int handle) {
+    {
+      const std::lock_guard lock(mutex_);
+      handles_.push_back(handle);
+      if (!thread_.joinable()) thread_ = std::thread(&Closer::run, this);
+    }
+    hasHandles_.notify_one();
+  }
+
+ private:
+  [[noreturn]] void run() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      hasHandles_.wait(lock, [this] { return !handles_.empty(); });
+      const int handle = handles_.front();
+      handles_.pop_front();
+      lock.unlock();
+      close(handle);
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable hasHandles_;
+  std::deque<int> handles_;
+  std::thread thread_;  // Never joined: it waits for work until the process ends.
+};
 
 }  // namespace
 
@@ -85,7 +125,7 @@ void DefaultSocket::shutdownSocket() { shutdown(handle_, SHUT_RDWR); }
 void DefaultSocket::closeSocket() {
   if (handle_ < 0) return;
   log::debug("closeSocket---hClientSocket:{}", handle_);
-  close(std::exchange(handle_, -1));
+  Closer::getInstance().take(std::exchange(handle_, -1));
 }
 
 }  // namespace cardhall

@@ -19,6 +19,7 @@ class DefaultSocket : public CommonSocket {
   int readData(std::span<char> buffer) override;
   int sendData(std::string_view bytes) override;
   void shutdownSocket() override;
+  // Returns at once. What is left to send still has the linger's time to go, on a thread of the sockets' own.
   void closeSocket() override;
 
  private:

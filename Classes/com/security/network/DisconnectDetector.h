@@ -6,6 +6,7 @@
 
 namespace cardhall {
 
+// The server's answer (CmdReceivePingPong) rewinds the watchdog as any frame does, and nothing reads it.
 using CmdSendPingPong = Request<LobbyCommand::PingPong, wire::String>;
 
 // The screen on show, which decides how much silence is too much.

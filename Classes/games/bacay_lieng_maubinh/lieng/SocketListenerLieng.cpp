@@ -14,10 +14,12 @@ void SocketListenerLieng::onReceived(const CPacket& packet) {
     case TableCommand::ViewInfo: return deliver<LiengCmdRViewInfo>(packet, &Controller::receiveViewInfo);
     case TableCommand::TableInfoReconnect:
       return receiveSnapshot<LiengCmdRInfoTableReconnect>(packet, &Controller::infoTableReconnect);
+    // The server's 3100 (LiengCmdRRequestViewInfo) changes nothing here.
     default: break;
   }
   switch (packet.command<LiengCommand>()) {
     case LiengCommand::StartGame: return deliver<LiengCmdRStartGame>(packet, &Controller::startGame);
+    // It carries nothing (CmdReceiveRequestSendCards).
     case LiengCommand::RequestSendCards: return notify(&Controller::requestSendCards);
     case LiengCommand::PlayerAction: return deliver<LiengCmdRPlayerAction>(packet, &Controller::playerAction);
     case LiengCommand::Summary: return deliver<LiengCmdRSummary>(packet, &Controller::sumary);

@@ -7,6 +7,7 @@ void SocketListenerMB::onReceived(const CPacket& packet) {
     case MBCommand::StartGame: return deliver<MBCmdRStartGame>(packet, &BinhController::startGame);
     case MBCommand::Ready: return deliver<MBCmdRReady>(packet, &BinhController::ready);
     case MBCommand::UnReady: return deliver<MBCmdRUnReady>(packet, &BinhController::unready);
+    // It carries nothing (CmdReceiveRequestSendCards).
     case MBCommand::RequestSendCards: return notify(&BinhController::requestSendCards);
     case MBCommand::CompareChi: return deliver<MBCmdRCompareChi>(packet, &BinhController::compareChi);
     case MBCommand::XapBai: return deliver<MBCmdRXapBai>(packet, &BinhController::xapbai);
@@ -17,6 +18,7 @@ void SocketListenerMB::onReceived(const CPacket& packet) {
     case MBCommand::ViewInfo: return deliver<MBCmdRViewInfo>(packet, &BinhController::receiveViewInfo);
     case MBCommand::InfoTableReconnect:
       return receiveSnapshot<MBCmdRInfoTableReconnect>(packet, &BinhController::infoTableReconnect);
+    // The server's 3100 (MBCmdRRequestViewInfo) changes nothing here.
     default: return receiveShared(packet);
   }
 }

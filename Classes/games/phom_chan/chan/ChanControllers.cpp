@@ -1,6 +1,5 @@
 #include "games/phom_chan/chan/ChanControllers.h"
 
-#include "com/security/network/SocketEV.h"
 #include "games/phom_chan/chan/view/ChanView.h"
 
 namespace cardhall {
@@ -65,11 +64,17 @@ void ChanControllers::dealEveryoneIn() {
 void ChanControllers::notifyGameStart(const CmdReceiveChanNotifyGameStart& start) {
   firstDealer_ = checkedChair(start.firstDealer);
   isPlaying_ = true;
+  isFirstDrawDue_ = true;
+  settleRequests();
   dealEveryoneIn();
   view_.gameStart(start.seconds);
 }
 
 void ChanControllers::notifyBocCai(const CmdReceiveChanBocCai& draw) {
+  answered(ChanCommand::BocCai);
+  // Refused: the first dealer may draw again.
+  if (draw.errorCode != 0) return view_.offerBocCaiAgain();
+  isFirstDrawDue_ = false;
   view_.notifyBocCai(ChanCard(draw.card), checkedChair(draw.firstPlayer));
 }
 
@@ -105,6 +110,8 @@ void ChanControllers::notifyHoa() { view_.notifyHoa(); }
 
 void ChanControllers::notifyEndGame() {
   isPlaying_ = false;
+  isFirstDrawDue_ = false;
+  settleRequests();
   view_.endGame();
   vacateLeavers();
   for (const int chair : seating_.getChairs(SeatStatus::Playing)) seating_.setStatus(chair, SeatStatus::Seated);
@@ -116,22 +123,25 @@ void ChanControllers::notifyEndGame() {
   view_.leaveIfAsked();
 }
 
-void ChanControllers::sendBocCai() { sendToServer(CmdSendChanBocCai(0)); }
+// Only the first dealer draws, once a game, and only before the server has drawn for the table.
+void ChanControllers::sendBocCai() {
+  if (mayDrawFirstCard()) sendOnce(CmdSendChanBocCai(0));
+}
 
-void ChanControllers::sendBocLoc() { sendToServer(CmdSendChanBocLoc()); }
+void ChanControllers::sendBocLoc() { send(CmdSendChanBocLoc()); }
 
 void ChanControllers::sendThrowCard(ChanCard card) {
-  if (card.isCard()) sendToServer(CmdSendThrowCard(card.id()));
+  if (card.isCard()) send(CmdSendThrowCard(card.id()));
 }
 
 void ChanControllers::sendGetCard(ChanCard card) {
-  if (card.isCard()) sendToServer(CmdSendGetCard(card.id()));
+  if (card.isCard()) send(CmdSendGetCard(card.id()));
 }
 
-void ChanControllers::sendDuoi() { sendToServer(CmdSendChanDuoi()); }
+void ChanControllers::sendDuoi() { send(CmdSendChanDuoi()); }
 
-void ChanControllers::sendChiu() { sendToServer(CmdSendChanChiu()); }
+void ChanControllers::sendChiu() { send(CmdSendChanChiu()); }
 
-void ChanControllers::sendBoChiu() { sendToServer(CmdSendChanBoChiu()); }
+void ChanControllers::sendBoChiu() { send(CmdSendChanBoChiu()); }
 
 }  // namespace cardhall

@@ -19,6 +19,8 @@ class ChanControllers : public GameController {
   bool isPlaying() const override { return isPlaying_; }
   // kNoSeat until the first game.
   int getFirstDealer() const { return firstDealer_; }
+  // The player is the first dealer of a game that waits for the first dealer's draw.
+  bool mayDrawFirstCard() const { return isFirstDrawDue_ && seating_.isOwn(firstDealer_); }
 
   void joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join);
   void updateMatch(const CmdReceiveChanUpdateMatch& match);
@@ -58,6 +60,8 @@ class ChanControllers : public GameController {
 
   ChanView& view_;
   bool isPlaying_ = false;
+  // From a game's start to the first dealer's draw.
+  bool isFirstDrawDue_ = false;
   int firstDealer_ = kNoSeat;
 };
 

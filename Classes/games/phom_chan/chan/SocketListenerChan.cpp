@@ -24,6 +24,7 @@ void SocketListenerChan::receiveTableCommand(const CPacket& packet) {
     case KickFromRoom: return deliver<CmdReceiveKickFromRoom>(packet, &Controller::kickFromRoom);
     case UpdateOwnerRoom: return deliver<CmdReceiveUpdateOwnerRoom>(packet, &Controller::updateOwnerRoom);
     case GameStart: return deliver<CmdReceiveChanNotifyGameStart>(packet, &Controller::notifyGameStart);
+    // Nothing of the end (CmdReceiveChanNotifyGameEnd) is read.
     case GameEnd: return notify(&Controller::notifyEndGame);
     default: return;
   }
@@ -41,8 +42,9 @@ void SocketListenerChan::receiveGameCommand(const CPacket& packet) {
     case UpdateMatch: return deliver<CmdReceiveChanUpdateMatch>(packet, &Controller::updateMatch);
     case BocCai: return deliver<CmdReceiveChanBocCai>(packet, &Controller::notifyBocCai);
     case BocLoc: return deliver<CmdReceiveChanBocLoc>(packet, &Controller::notifyBocLoc);
+    // It carries nothing (CmdReceiveChanNotifyHoa).
     case NotifyHoa: return notify(&Controller::notifyHoa);
-    // A chiu shows in the turn and the plays that follow it.
+    // A chiu (CmdReceiveChanChiu) shows in the turn and the plays that follow it.
     case Chiu:
     default: return;
   }

@@ -1,7 +1,5 @@
 #include "games/phom_chan/phom/SocketListenerTL.h"
 
-#include "com/security/network/SocketEV.h"
-
 namespace cardhall {
 namespace {
 
@@ -27,6 +25,7 @@ void SocketListenerTL::receiveTableCommand(const CPacket& packet) {
     case UpdateOwnerRoom: return deliver<CmdReceiveUpdateOwnerRoom>(packet, &Controller::updateOwnerRoom);
     case UpdateAutoStart: return deliver<MeldingCmdReceiveUpdateAutoStart>(packet, &Controller::updateAutoStart);
     case GameStart: return deliver<TalaCmdReceiveNotifyGameStart>(packet, &Controller::notifyGameStart);
+    // Nothing of the end (CmdReceiveNotifyGameEnd) is read.
     case GameEnd: return notify(&Controller::notifyGameEnd);
     case ViewInfo: return deliver<TalaCmdReceiveViewInfo>(packet, &Controller::notifyViewInfo);
     default: return;
@@ -56,7 +55,7 @@ void SocketListenerTL::receiveGameCommand(const CPacket& packet) {
     case GameResult:
       deliver<TalaCmdReceiveGameResult>(packet, &Controller::notifyGameResult);
       return notify(&Controller::sendKeepConnectAfterGame);
-    // The viewers' list, the jackpot and 3300 change nothing on this table.
+    // The viewers' list (CmdReceiveUpdateViewer), the jackpot (CmdReceiveNotifyUsergetJackpot) and 3300 change nothing.
     default: return;
   }
 }
@@ -69,7 +68,7 @@ void SocketListenerTL::receiveJoin(const CPacket& packet) {
 void SocketListenerTL::receiveSnapshot(const CPacket& packet) {
   reopenTable();
   // The server will not have the player back: the table stays until it closes it.
-  if (packet.errorCode != 0) return sendToServer(CmdSendQuitRoom());
+  if (packet.errorCode != 0) return notify(&Controller::requestReqQuit);
   deliver<TalaCmdReceiveInfoTableReconnect>(packet, &Controller::infoTableReconnect);
 }
 

@@ -72,6 +72,7 @@ Gold TalaController::afterFee(Gold amount) const {
 
 void TalaController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
   SoundManager::playerInRoom();
+  settleMoves();
   enterTable(join.bet, join.tableNumber);
   // A snapshot has seated everyone already, and better than this can.
   if (!isReconnected_) {
@@ -91,6 +92,7 @@ void TalaController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
 
 void TalaController::infoTableReconnect(const TalaCmdReceiveInfoTableReconnect& snapshot) {
   enterTable(snapshot.bet, snapshot.tableNumber);
+  settleMoves();
   isReconnected_ = true;
   isGameRunning_ = true;
   std::vector<int> statuses = snapshot.statuses;
@@ -125,6 +127,7 @@ void TalaController::infoTableReconnect(const TalaCmdReceiveInfoTableReconnect& 
 
 void TalaController::notifyViewInfo(const TalaCmdReceiveViewInfo& game) {
   isGameRunning_ = true;
+  settleMoves();
   view_.setUpSit();
   view_.setDrawPileCount(game.drawPileCount);
   view_.showWatchingLabel(true);
@@ -136,6 +139,7 @@ void TalaController::notifyViewInfo(const TalaCmdReceiveViewInfo& game) {
 }
 
 void TalaController::updateMatch(const TalaCmdReceiveUpdateMatch& match) {
+  settleMoves();
   seatEveryone(match.ownChair, match.statuses, match.players);
   updateStartButton();
   updateWaitingLabel();
@@ -165,7 +169,7 @@ void TalaController::takeChair(const TalaCmdReceiveTakeChair& take) {
   seating_.setOwnChair(take.chair);
   seating_.sit(self, SeatStatus::Watching);
   for (int chair = 0; chair < kChairCount; ++chair) view_.reloadSeat(chair);
-  hasLeftChair_ = false;
+  setLeftChair(false);
 }
 
 void TalaController::userExitRoom(const CmdReceiveUserExitRoom& exit) {
@@ -182,7 +186,7 @@ void TalaController::kickFromRoom(const CmdReceiveKickFromRoom& kick) {
 
 void TalaController::playerLeaveRoom(int chair) {
   // The lobby closes the table when the server says so; until then the player has nothing to say.
-  if (seating_.isOwn(chair)) hasLeftChair_ = true;
+  if (seating_.isOwn(chair)) setLeftChair(true);
   const SeatStatus status = seating_.getStatus(chair);
   if (isGameRunning_ && (status == SeatStatus::Playing || status == SeatStatus::Left)) {
     seating_.setStatus(chair, SeatStatus::Left);
@@ -212,6 +216,8 @@ void TalaController::updateAutoStart(const CmdReceiveUpdateAutoStart& countdown)
 void TalaController::notifyGameStart(const TalaCmdReceiveNotifyGameStart& start) {
   firstChair_ = validChair(start.firstChair) ? start.firstChair : kNoSeat;
   isGameRunning_ = true;
+  settleRequests();
+  settleMoves();
   for (int chair = 0; chair < kChairCount; ++chair) {
     if (entryFor(start.isPlaying, chair) && seating_.hasPlayer(chair)) {
       seating_.setStatus(chair, SeatStatus::Playing);
@@ -228,11 +234,15 @@ void TalaController::notifyUpdateMyCard(const TalaCmdReceiveUpdateMyCard& hand) 
 }
 
 void TalaController::notifyChangeTurn(const TalaCmdReceiveChangeTurn& turn) {
-  if (validChair(turn.chair)) view_.changeTurn(turn.chair, turn.seconds, turn.isDrawPhase);
+  if (!validChair(turn.chair)) return;
+  settleMoves();
+  view_.changeTurn(turn.chair, turn.seconds, turn.isDrawPhase);
 }
 
 void TalaController::getCard(const TalaCmdReceiveGetCard& taken) {
+  if (isRefused(taken, PhomCommand::GetCard)) return;
   if (!isGameRunning_ || !validChair(taken.taker)) return;
+  if (seating_.isOwn(taken.taker)) answered(PhomCommand::GetCard);
   const bool isDraw = taken.source == kNoSeat;
   if (!isDraw && !validChair(taken.source)) return;
   const int moving = validChair(taken.movingChair) ? taken.movingChair : kNoSeat;
@@ -244,12 +254,20 @@ void TalaController::getCard(const TalaCmdReceiveGetCard& taken) {
 }
 
 void TalaController::playerThrowCard(const TalaCmdReceiveThrowCard& thrown) {
+  if (isRefused(thrown, PhomCommand::ThrowCard)) return;
+  if (seating_.isOwn(thrown.chair)) answered(PhomCommand::ThrowCard);
   const MaybeCard card = Card::fromId(thrown.card);
   if (validChair(thrown.chair) && card) view_.throwCard(thrown.chair, *card);
 }
 
 void TalaController::notifyShowPhom(const TalaCmdReceiveShowPhom& shown) {
+  if (isRefused(shown, PhomCommand::ShowPhom)) return;
   if (!validChair(shown.chair)) return;
+  // The show is over for this turn once the server has taken it.
+  if (seating_.isOwn(shown.chair)) {
+    answered(PhomCommand::ShowPhom);
+    view_.endOwnShow();
+  }
   if (shown.cards.empty()) return view_.showMom(shown.chair);
   view_.showPhom(shown.chair, toDistinctCards(shown.cards));
 }
@@ -259,14 +277,21 @@ void TalaController::taiLuot(const TalaCmdReceiveChair& tai) {
 }
 
 void TalaController::notifySpendCard(const TalaCmdReceiveSpendCard& spent) {
+  // A refused lay-off does not say of which card: each may be laid off again.
+  if (spent.errorCode != 0) {
+    layingOff_.clear();
+    return view_.offerOwnTurnAgain();
+  }
   const MaybeCard card = Card::fromId(spent.card);
   const MaybeCard target = Card::fromId(spent.targetFirstCard);
+  if (card && seating_.isOwn(spent.chair)) std::erase(layingOff_, *card);
   if (!validChair(spent.chair) || !validChair(spent.targetChair) || !card || !target) return;
   view_.spendCard(spent.chair, *card, spent.targetChair, *target);
 }
 
 void TalaController::requestShowPhom(const TalaCmdReceiveRequestShowPhom& request) {
   if (!validChair(request.chair)) return;
+  settleMoves();
   view_.requestShowPhom(request.chair, request.seconds, request.hasNoMeld);
   if (request.hasNoMeld) return;
   std::vector<MaybeCard> hand = toCards(request.hand);
@@ -275,7 +300,9 @@ void TalaController::requestShowPhom(const TalaCmdReceiveRequestShowPhom& reques
 }
 
 void TalaController::requestSpendCard(const TalaCmdReceiveRequestSpendCard& request) {
-  if (validChair(request.chair)) view_.requestSpendCard(request.chair, request.seconds);
+  if (!validChair(request.chair)) return;
+  settleMoves();
+  view_.requestSpendCard(request.chair, request.seconds);
 }
 
 void TalaController::notifyU(const TalaCmdReceiveNotifyU& u) {
@@ -306,6 +333,8 @@ void TalaController::notifyGameResult(const TalaCmdReceiveGameResult& result) {
 
 void TalaController::notifyGameEnd() {
   isGameRunning_ = false;
+  settleRequests();
+  settleMoves();
   vacateLeavers();
   for (int chair = 0; chair < kChairCount; ++chair) {
     if (seating_.hasPlayer(chair)) seating_.setStatus(chair, SeatStatus::Seated);
@@ -320,22 +349,24 @@ void TalaController::notifyGameEnd() {
 
 void TalaController::ready() { send(CmdSendStartGame()); }
 
-void TalaController::sendGetCard(int source) { send(TalaCmdSendGetCard(source)); }
+// A draw and an eat are the same request, so that a turn takes one card.
+void TalaController::sendGetCard(int source) { sendOnce(TalaCmdSendGetCard(source)); }
 
-void TalaController::sendThrowCard(Card card) { send(TalaCmdSendThrowCard(card.id())); }
+void TalaController::sendThrowCard(Card card) { sendOnce(TalaCmdSendThrowCard(card.id())); }
 
 void TalaController::sendNotifyShowPhom(const std::vector<Card>& cards) {
   std::vector<int> ids;
   ids.reserve(cards.size());
   for (const Card card : cards) ids.push_back(card.id());
-  send(encode<TalaCmdSendShowPhom>(seating_.getOwnChair(), ids));
+  sendOnce(encode<TalaCmdSendShowPhom>(seating_.getOwnChair(), ids));
 }
 
-void TalaController::sendSpendCard(Card card, int targetChair, Card targetFirstCard) {
+bool TalaController::sendSpendCard(Card card, int targetChair, Card targetFirstCard) {
+  if (isLayingOff(card) || !maySend()) return false;
+  layingOff_.push_back(card);
   send(TalaCmdSendSpendCard(seating_.getOwnChair(), card.id(), targetChair, targetFirstCard.id()));
+  return true;
 }
-
-void TalaController::sendQuitRoom() { send(CmdSendQuitRoom()); }
 
 // The server keeps a player at the table after a game only when asked to.
 void TalaController::sendKeepConnectAfterGame() { sendKeepConnect(); }
@@ -343,7 +374,25 @@ void TalaController::sendKeepConnectAfterGame() { sendKeepConnect(); }
 void TalaController::sendViewInfo() { send(CmdSendRequestViewInfo()); }
 
 void TalaController::updateStartButton() {
-  view_.updateStartButton(seating_.isOwner() && !isGameRunning_ && seating_.countSeated() >= kLeastPlayers);
+  const bool isSeated = seating_.getOwnStatus() == SeatStatus::Seated;
+  view_.updateStartButton(seating_.isOwner() && isSeated && !isGameRunning_ && seating_.countSeated() >= kLeastPlayers);
+}
+
+void TalaController::setLeftChair(bool hasLeft) {
+  hasLeftChair_ = hasLeft;
+  view_.enableChat(!hasLeft);
+}
+
+void TalaController::settleMoves() {
+  for (const PhomCommand move : {PhomCommand::GetCard, PhomCommand::ThrowCard, PhomCommand::ShowPhom}) answered(move);
+  layingOff_.clear();
+}
+
+bool TalaController::isRefused(const CPacket& answer, CommandId move) {
+  if (answer.errorCode == 0) return false;
+  answered(move);
+  view_.offerOwnTurnAgain();
+  return true;
 }
 
 void TalaController::updateWaitingLabel() {

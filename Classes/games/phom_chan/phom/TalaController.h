@@ -1,6 +1,7 @@
 // Follows a game of Phom: checks what the server says, tells the view, and sends the player's moves.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "games/phom_chan/phom/PhomMessages.h"
@@ -62,13 +63,15 @@ class TalaController : public GameController {
   void notifyGameResult(const TalaCmdReceiveGameResult& result);
   void notifyGameEnd();
 
-  // The player's moves.
+  // The player's moves. A draw or an eat, a discard and a show each go out once, until the server has taken or
+  // refused it or the turn has moved on; a lay-off once for each card.
   void ready();
   void sendGetCard(int source);
   void sendThrowCard(Card card);
   void sendNotifyShowPhom(const std::vector<Card>& cards);
-  void sendSpendCard(Card card, int targetChair, Card targetFirstCard);
-  void sendQuitRoom();
+  // False when that card's lay-off is out already.
+  bool sendSpendCard(Card card, int targetChair, Card targetFirstCard);
+  bool isLayingOff(Card card) const { return std::ranges::find(layingOff_, card) != layingOff_.end(); }
   void sendKeepConnectAfterGame();
 
   // What a chair gains of an amount: the house takes its share of winnings only.
@@ -76,8 +79,13 @@ class TalaController : public GameController {
 
  private:
   void sendViewInfo();
-  // Once the player's chair is gone, nothing more is sent.
+  // Once the player's chair is gone, nothing more is sent, not even a line of chat.
   bool maySend() const override { return !hasLeftChair_; }
+  void setLeftChair(bool hasLeft);
+  // A new turn, phase or game: the moves the player made before it are no longer awaited.
+  void settleMoves();
+  // A frame of the player's own move with an error byte is the server's refusal: the move is offered again.
+  bool isRefused(const CPacket& answer, CommandId move);
   void playerLeaveRoom(int chair);
   void updateStartButton();
   void updateWaitingLabel();
@@ -91,6 +99,8 @@ class TalaController : public GameController {
   bool hasLeftChair_ = false;
   int firstChair_ = kNoSeat;
   int feePercent_ = 0;
+  // The cards whose lay-off is out and not yet answered.
+  std::vector<Card> layingOff_;
 };
 
 // The ids that name a card, each once.

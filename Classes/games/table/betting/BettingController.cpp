@@ -76,6 +76,7 @@ void BettingController::updateAutoStart(const CmdReceiveUpdateAutoStart& countdo
 void BettingController::endGame() {
   state_ = GameState::Ended;
   isGameOn_ = false;
+  settleRequests();
   vacateLeavers();
   bettingView_.endGame();
   bettingView_.updateBtnStart();
@@ -97,6 +98,7 @@ void BettingController::setOwner(int chair) {
 void BettingController::beginGame(const std::vector<bool>& playsByChair) {
   state_ = GameState::Playing;
   isGameOn_ = true;
+  settleRequests();
   for (int chair = 0; chair < seating_.getChairCount(); ++chair) {
     if (!seating_.hasPlayer(chair)) continue;
     if (entryFor(playsByChair, chair)) {

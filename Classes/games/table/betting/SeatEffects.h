@@ -5,6 +5,8 @@
 
 namespace cardhall {
 
+// Ba Cay's and Lieng's seat pops (BaCayEffect, LiengEffect); Lieng's rising money is its view's effectMoneyChi.
+
 // For the word of a win or of a loss: it springs to its width while its plate fades in.
 void effectWinSpr(Node& word, Node& plate);
 // For a word or picture that a seat shows for a moment: it springs up to its height.

@@ -108,6 +108,7 @@ void SheddingController::updateAutoStart(const CmdReceiveUpdateAutoStart& countd
 
 void SheddingController::notifyGameStart(const SheddingCmdReceiveNotifyGameStart& start) {
   isPlaying_ = true;
+  settleRequests();
   hasNoPenalty_ = start.hasNoPenalty;
   for (const int chair : seating_.getChairs(SeatStatus::Seated)) seating_.setStatus(chair, SeatStatus::Playing);
   view_.gameStart();
@@ -159,6 +160,7 @@ void SheddingController::notifyGameResult(const SheddingCmdReceiveNotifyGameResu
 
 void SheddingController::notifyGameEnd() {
   isPlaying_ = false;
+  settleRequests();
   vacateLeavers();
   for (int chair = 0; chair < seating_.getChairCount(); ++chair) {
     if (seating_.hasPlayer(chair)) seating_.setStatus(chair, SeatStatus::Seated);

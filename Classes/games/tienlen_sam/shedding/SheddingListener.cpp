@@ -28,6 +28,7 @@ void SheddingListener::receiveTableCommand(const CPacket& packet) {
     case UpdateOwnerRoom: return deliver<SheddingCmdReceiveUpdateOwnerRoom>(packet, &Controller::updateOwnerRoom);
     case UpdateAutoStart: return deliver<SheddingCmdReceiveUpdateAutoStart>(packet, &Controller::updateAutoStart);
     case GameStart: return deliver<SheddingCmdReceiveNotifyGameStart>(packet, &Controller::notifyGameStart);
+    // Nothing of the end (TLMNCmdReceiveGameEnd, SAMCmdReceiveGameEnd) is read.
     case GameEnd: return notify(&Controller::notifyGameEnd);
     default: return;
   }

@@ -9,6 +9,7 @@ void SocketListenerXocDia::onReceived(const CPacket& packet) {
   using Controller = XocDiaController;
   switch (packet.command<Command>()) {
     case Command::RoomInfo: return deliver<XocDiaReceiveRoomInfo>(packet, &Controller::setRoomInfo);
+    // These two carry nothing (XocDiaReceiveRegisterSuccess, XocDiaReceiveUnregisterSuccess).
     case Command::RegisterHost: return notify(&Controller::notiRegisterSuccess);
     case Command::UnregisterHost: return notify(&Controller::notiUnregisterSuccess);
     case Command::RegisterFail: return deliver<XocDiaReceiveRegisterFail>(packet, &Controller::notiRegisterFail);
@@ -17,6 +18,7 @@ void SocketListenerXocDia::onReceived(const CPacket& packet) {
     case Command::ReBet: return deliver<XocDiaReceiveReBet>(packet, &Controller::notiPlayerReBet);
     case Command::BanCaiStart: return deliver<XocDiaReceiveBanCaiStart>(packet, &Controller::notiBanCaiStart);
     case Command::BanCua: return deliver<XocDiaReceiveBanCua>(packet, &Controller::notiBanCua);
+    // It carries nothing (XocDiaReceiveCaiCan).
     case Command::CaiCan: return notify(&Controller::notiCaiCan);
     case Command::TraLaiTienTaiCua:
       return deliver<XocDiaReceiveTraLaiTienTaiCua>(packet, &Controller::notiTraTienTaiCua);

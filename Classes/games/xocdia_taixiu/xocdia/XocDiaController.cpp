@@ -25,6 +25,7 @@ XocDiaController::XocDiaController(XocDiaGameView& view) : BettingController(vie
 
 void XocDiaController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
   BettingController::joinRoomSuccess(join);
+  view_.showAwaited();
   testJoins_ = makeTryOutJoins();
   testStep_ = 0;
 }
@@ -65,6 +66,7 @@ void XocDiaController::infoTableReconnect(const XocDiaCmdRInfoTableReconnect& ta
   if (table.step == Table::Step::Betting) view_.betStart(table.seconds);
   if (table.step == Table::Step::Selling) view_.notiBanCaiStart(table.seconds);
   if (table.phase == Table::Phase::Ended) endGame();
+  view_.showAwaited();
 }
 
 void XocDiaController::receiveViewInfo(const XocDiaCmdRRequestViewInfo& game) {
@@ -100,12 +102,19 @@ void XocDiaController::updatePlayerData(const XocDiaReceiveUpdatePlayerData& pla
   view_.setGold(player.chair, player.gold);
 }
 
-void XocDiaController::notiRegisterSuccess() { view_.setBtnRegsiterHostStt(XocDiaDealerOffer::None); }
+void XocDiaController::notiRegisterSuccess() {
+  hear({XocDiaCommand::RegisterHost});
+  view_.setBtnRegsiterHostStt(XocDiaDealerOffer::None);
+}
 
-void XocDiaController::notiUnregisterSuccess() { view_.setBtnRegsiterHostStt(XocDiaDealerOffer::None); }
+void XocDiaController::notiUnregisterSuccess() {
+  hear({XocDiaCommand::UnregisterHost});
+  view_.setBtnRegsiterHostStt(XocDiaDealerOffer::None);
+}
 
 void XocDiaController::notiRegisterFail(const XocDiaReceiveRegisterFail& refusal) {
   using Code = XocDiaReceiveRegisterFail::Code;
+  hear({XocDiaCommand::RegisterHost});
   switch (refusal.code) {
     case Code::TooLittleGold:
       return view_.showRefusal(ConfigLoader::CFS("t_m20") + StringUtil::formatMoneyNumber(info_.minDealerGold));
@@ -125,13 +134,17 @@ void XocDiaController::startGame(const XocDiaReceiveGameStart& start) {
 
 // A message that names no chair of this table says nothing of its doors either.
 void XocDiaController::notiPlayerBet(const XocDiaReceiveBet& bet) {
+  // Every bet is told to the whole table; only the player's own answers the player's.
+  if (seating_.isOwn(bet.chair)) hear({XocDiaCommand::Bet});
   const auto door = st_XocDiaSlotInfo::toBettingDoor(bet.door);
   if (door && seating_.validChair(bet.chair))
     view_.notiPlayerBet(bet.chair, *door, bet.chip, bet.playerTotal, bet.doorTotal);
 }
 
+// A refusal does not say which of the two it refuses.
 void XocDiaController::notiBetFail(const XocDiaReceiveBetFail& refusal) {
   using Code = XocDiaReceiveBetFail::Code;
+  hear({XocDiaCommand::Bet, XocDiaCommand::ReBet});
   switch (refusal.code) {
     case Code::NotNow: return view_.showRefusal(ConfigLoader::CFS("t_m8"));
     case Code::OverLimit: return view_.showRefusal(ConfigLoader::CFS("t_m22"));
@@ -142,6 +155,7 @@ void XocDiaController::notiBetFail(const XocDiaReceiveBetFail& refusal) {
 }
 
 void XocDiaController::notiPlayerReBet(const XocDiaReceiveReBet& reBet) {
+  if (seating_.isOwn(reBet.chair)) hear({XocDiaCommand::ReBet});
   if (!seating_.validChair(reBet.chair)) return;
   std::map<XocDiaDoor, Gold> totals;
   for (const auto& entry : reBet.doors) {
@@ -154,11 +168,16 @@ void XocDiaController::notiBanCaiStart(const XocDiaReceiveBanCaiStart& selling) 
   view_.notiBanCaiStart(selling.seconds);
 }
 
+// Only the dealer sells, and covers.
 void XocDiaController::notiBanCua(const XocDiaReceiveBanCua& sale) {
+  hear({XocDiaCommand::BanCua});
   if (const auto door = st_XocDiaSlotInfo::toBettingDoor(sale.door)) view_.notiBanCua(*door);
 }
 
-void XocDiaController::notiCaiCan() { view_.caiCan(); }
+void XocDiaController::notiCaiCan() {
+  hear({XocDiaCommand::CaiCan});
+  view_.caiCan();
+}
 
 void XocDiaController::notiTraTienTaiCua(const XocDiaReceiveTraLaiTienTaiCua& refund) {
   const auto door = st_XocDiaSlotInfo::toBettingDoor(refund.door);
@@ -169,17 +188,27 @@ void XocDiaController::notiGameResult(const XocDiaNotifyGameResult& result) {
   if (const auto door = st_XocDiaSlotInfo::toResult(result.door)) view_.showResult(*door, result.settlement);
 }
 
-void XocDiaController::sendRegisterHost() { sendToServer(XocDiaSendRegisterHost()); }
+void XocDiaController::sendRegisterHost() { ask(XocDiaSendRegisterHost()); }
 
-void XocDiaController::sendUnregisterHost() { sendToServer(XocDiaSendUnregisterHost()); }
+void XocDiaController::sendUnregisterHost() { ask(XocDiaSendUnregisterHost()); }
 
-void XocDiaController::sendBet(XocDiaDoor door, int chip) { sendToServer(XocDiaSendBet(door, chip)); }
+// On a phone a door is easily tapped twice, and a second request would be a second bet.
+void XocDiaController::sendBet(XocDiaDoor door, int chip) { ask(XocDiaSendBet(door, chip)); }
 
-void XocDiaController::sendReBet() { sendToServer(XocDiaSendReBet()); }
+void XocDiaController::sendReBet() { ask(XocDiaSendReBet()); }
 
-void XocDiaController::sendBanCua(XocDiaDoor door) { sendToServer(XocDiaSendBanCua(door)); }
+void XocDiaController::sendBanCua(XocDiaDoor door) { ask(XocDiaSendBanCua(door)); }
 
-void XocDiaController::sendCaiCan() { sendToServer(XocDiaSendCaiCan()); }
+void XocDiaController::sendCaiCan() { ask(XocDiaSendCaiCan()); }
+
+void XocDiaController::ask(const CPacket& request) {
+  if (sendOnce(request)) view_.showAwaited();
+}
+
+void XocDiaController::hear(std::initializer_list<XocDiaCommand> commands) {
+  for (const XocDiaCommand command : commands) answered(command);
+  view_.showAwaited();
+}
 
 void XocDiaController::setDealer(bool hasDealer, int chair) {
   info_.hasDealer = hasDealer;

@@ -53,6 +53,10 @@ class XocDiaController : public BettingController {
   bool mayStart() const override { return false; }
 
   void setDealer(bool hasDealer, int chair);
+  // The player's requests go once, until the server answers them or the table moves on; the view greys their
+  // controls meanwhile.
+  void ask(const CPacket& request);
+  void hear(std::initializer_list<XocDiaCommand> commands);
 
   XocDiaGameView& view_;
   st_XocDiaRoomInfo info_;

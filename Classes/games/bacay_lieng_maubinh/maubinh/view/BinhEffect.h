@@ -3,6 +3,7 @@
 
 #include "games/bacay_lieng_maubinh/maubinh/view/BinhDeck.h"
 #include "ui/table/BonusNum.h"
+#include "ui/table/CountDownEffect.h"
 
 namespace cardhall::BinhEffect {
 
@@ -33,5 +34,7 @@ void effectCompareChi(MBLocation location, std::optional<Gold> amount, std::opti
 namespace cardhall {
 
 using MBBonusNum = BonusNum;
+// Made with a look in money digits that stays blank for its first second, as Ba Cay's is.
+using MBCountDownEffect = CountDownEffect;
 
 }  // namespace cardhall

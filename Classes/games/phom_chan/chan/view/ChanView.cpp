@@ -70,13 +70,19 @@ Ref<SeatView> ChanView::createSeat(const st_PlayerFull& player, int position) {
 void ChanView::checkShowButtonStart(int fewestSeats) {
   const Seating& seating = getSeating();
   bool isShown = false;
-  if (seating.isOwner() && !controller_.isPlaying()) {
+  if (seating.isOwner() && seating.getOwnStatus() == SeatStatus::Seated && !controller_.isPlaying()) {
     if (seating.countSeated() < fewestSeats) return;
     isShown = true;
   }
   if (isShown == isStartShown_) return;
   isStartShown_ = isShown;
   enableStartButton(isShown);
+}
+
+void ChanView::onStartButtonClick() {
+  // The button has hidden itself; it comes back when the seats next change, should the game not begin.
+  isStartShown_ = false;
+  controller_.ready();
 }
 
 void ChanView::startTimer(int chair, int seconds) {
@@ -119,6 +125,8 @@ void ChanView::sendBocCai() {
   if (getSeating().getOwnStatus() != SeatStatus::Playing) return;
   if (const auto own = getOwnArea()) own->getHand().reloadRotationAllCard();
 }
+
+void ChanView::offerBocCaiAgain() { dealing_->updateDrawButton(); }
 
 void ChanView::notifyBocCai(ChanCard card, int firstPlayer) {
   stopTimer(turnChair_);

@@ -32,14 +32,16 @@ class ChanView : public GameView {
   // 0 bottom, 1 left, 2 top, 3 right; kNoSeat for no chair.
   int getLocation(int chair);
 
-  // Shows the start button to the owner between games once `fewestSeats` chairs have seats, and hides it from everyone
-  // else. A seat that arrives or a game's end asks for one seat (the owner's own); the owner's mark, on joining or
-  // passed on, asks for two, and with fewer leaves the button as it is.
+  // Shows the start button between games to an owner who sits at the table (not one who watches) once `fewestSeats`
+  // chairs have seats, and hides it from everyone else. A seat that arrives or a game's end asks for one seat (the
+  // owner's own); the owner's mark, on joining or passed on, asks for two, and with fewer leaves the button as it is.
   void checkShowButtonStart(int fewestSeats = 1);
   void gameStart(int seconds);
   // The piles are gathered: the first dealer's timer runs.
   void showCountDownWaitBocCai();
   void sendBocCai();
+  // The server refused the first dealer's draw.
+  void offerBocCaiAgain();
   void notifyBocCai(ChanCard card, int firstPlayer);
   void changeTurn(int chair, int seconds, bool mayDraw, bool mayChiu);
   void notifyThrowCard(int thrower, int receiver, ChanCard card, int foul);
@@ -63,6 +65,7 @@ class ChanView : public GameView {
 
  private:
   Ref<SeatView> createSeat(const st_PlayerFull& player, int position) override;
+  void onStartButtonClick() override;
 
   void startTimer(int chair, int seconds);
   void stopTimer(int chair);

@@ -99,7 +99,6 @@ ChiaBaiEffect::ChiaBaiEffect(ChanView& view) : view_(view), window_(winSize()) {
 
 void ChiaBaiEffect::clear() {
   firstDealer_ = kNoSeat;
-  isButtonSent_ = false;
   hasDrawn_ = false;
   pendingDraw_.reset();
   firstPlayerLocation_ = firstDealerLocation_ = 0;
@@ -112,6 +111,7 @@ void ChiaBaiEffect::clear() {
   extra_ = nullptr;
   slotLayer_ = nullptr;
   button_ = nullptr;
+  drawButton_ = nullptr;
   removeAllChildren();
 }
 
@@ -197,18 +197,25 @@ void ChiaBaiEffect::onGomBaiComplete(const Ref<GroupBaiEffect>& moving, const Re
   if (++gathered_ < kHeapCount) return;
   if (const auto pending = std::exchange(pendingDraw_, std::nullopt))
     return drawFirstCard(pending->firstPlayer, pending->card);
-  if (view_.getSeating().isOwn(firstDealer_)) {
+  // A replay shows the piles again, but the draw only while the game waits for it.
+  if (view_.getController().mayDrawFirstCard()) {
     button_ = addMenu(*plate_, kButtonPriority);
-    button_->addAt(Button::create(Sprite::create(art::kDraw), Sprite::create(art::kDrawPressed),
-                                  guarded(this, &ChiaBaiEffect::onBocCaiButtonClick)),
-                   {0.5F, 1}, {plate_->getWidth() / 2, -kButtonGap});
+    drawButton_ = button_->addAt(Button::create(Sprite::create(art::kDraw), Sprite::create(art::kDrawPressed),
+                                                guarded(this, &ChiaBaiEffect::onBocCaiButtonClick)),
+                                 {0.5F, 1}, {plate_->getWidth() / 2, -kButtonGap});
+    drawButton_->setDisabledLook(Sprite::create(art::kDrawPressed));
+    updateDrawButton();
   }
   view_.showCountDownWaitBocCai();
 }
 
 void ChiaBaiEffect::onBocCaiButtonClick() {
-  if (std::exchange(isButtonSent_, true)) return;
   view_.sendBocCai();
+  updateDrawButton();
+}
+
+void ChiaBaiEffect::updateDrawButton() {
+  if (drawButton_) drawButton_->setEnabled(!view_.getController().isAwaited(ChanCommand::BocCai));
 }
 
 void ChiaBaiEffect::bocCaiSucc(int firstPlayer, ChanCard card) {
@@ -227,6 +234,7 @@ void ChiaBaiEffect::drawFirstCard(int firstPlayer, ChanCard card) {
   firstPlayerLocation_ = view_.getLocation(firstPlayer);
   firstDealerLocation_ = view_.getLocation(firstDealer_);
   if (button_) std::exchange(button_, nullptr)->removeFromParent();
+  drawButton_ = nullptr;
 
   const Vec2 center = plate_->getPosition();
   // One pile is cut away, unless it is the only one there, which takes the card.

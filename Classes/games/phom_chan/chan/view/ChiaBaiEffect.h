@@ -12,6 +12,7 @@
 
 namespace cardhall {
 
+class Button;
 class ChanView;
 class Menu;
 
@@ -59,6 +60,8 @@ class ChiaBaiEffect : public Layer {
   // there are any, it waits for them.
   void bocCaiSucc(int firstPlayer, ChanCard card);
   void onBocCaiButtonClick();
+  // The draw button is greyed while its draw is out and not yet answered.
+  void updateDrawButton();
   // Takes everything off the table.
   void clear();
 
@@ -92,7 +95,6 @@ class ChiaBaiEffect : public Layer {
 
   ChanView& view_;
   Size window_;
-  bool isButtonSent_ = false;
   bool hasDrawn_ = false;
   std::optional<Draw> pendingDraw_;
   int firstDealer_ = 255;  // None.
@@ -103,6 +105,7 @@ class ChiaBaiEffect : public Layer {
   Ref<GroupBaiEffect> extra_;
   Ref<Layer> slotLayer_;
   Ref<Menu> button_;
+  Ref<Button> drawButton_;
   Side left_;
   Side right_;
   std::vector<Ref<GroupBaiEffect>> piles_;

@@ -97,6 +97,10 @@ class OwnerDeck : public Deck {
   void sortCard();
   // Lays the cards out at their slots, the selected ones raised.
   void reloadGui();
+  // The buttons of the phase, after the server has refused what one of them sent.
+  void offerAgain();
+  // The melds are shown: the show button has done its work for the turn.
+  void endShow();
 
   Vec2 nextCardPos() const override { return slot(static_cast<int>(cards_.size())); }
   void addCard(const Ref<PhomCard>& card) override;
@@ -122,6 +126,8 @@ class OwnerDeck : public Deck {
   void onCardTouchEnded(CardSprite& card, const Touch& touch);
   void movePhomUp();
   void updateButtons();
+  // Greyed while the show is out and not yet answered.
+  void updateShowButton();
   int indexOf(const CardSprite& card) const;
   void clearArrows();
 

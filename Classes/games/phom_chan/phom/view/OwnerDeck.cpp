@@ -62,9 +62,10 @@ OwnerDeck::OwnerDeck(const st_PlayerFull& player, TalaView& view) : Deck(player,
   showButton_ = addButton(art::kShowButton, &OwnerDeck::userShowCard, anchor::kBottomRight, rightButton);
   spendButton_ =
       addButton(art::kSpendButton, &OwnerDeck::userSpendCard, anchor::kBottomLeft, {kButtonGap, buttonsBottom});
-  // These two wait for the right cards to be chosen, and look it.
-  for (const auto& [button, picture] :
-       {std::pair{throwButton_, art::kThrowButton}, {spendButton_, art::kSpendButton}}) {
+  // These wait for the right cards to be chosen, or for the server, and look it.
+  for (const auto& [button, picture] : {std::pair{throwButton_, art::kThrowButton},
+                                        {spendButton_, art::kSpendButton},
+                                        {showButton_, art::kShowButton}}) {
     const auto disabled = Sprite::create(picture);
     disabled->setColor(color::kGrey);
     button->setDisabledLook(disabled);
@@ -89,6 +90,7 @@ void OwnerDeck::setStatus(int status) {
       throwButton_->setVisible(false);
       spendButton_->setVisible(false);
       showButton_->setVisible(true);
+      updateShowButton();
       return scheduleOnce("phom_up", kShowRiseDelay, [this] { movePhomUp(); });
     case kDiscard:
       throwButton_->setVisible(true);
@@ -114,6 +116,16 @@ void OwnerDeck::updateButtons() {
   const bool canSpend = std::ranges::any_of(selection_, [&](Card card) { return view_.checkSpendCard(card); });
   spendButton_->setEnabled(canSpend);
 }
+
+void OwnerDeck::updateShowButton() { showButton_->setEnabled(!view_.getController().isAwaited(PhomCommand::ShowPhom)); }
+
+void OwnerDeck::offerAgain() {
+  updateShowButton();
+  if (status_ == kDiscard || status_ == kLayOff) throwButton_->setVisible(true);
+  if (status_ == kLayOff) view_.showSpendCard();
+}
+
+void OwnerDeck::endShow() { showButton_->setVisible(false); }
 
 void OwnerDeck::selectCard(Card card) {
   if (isSelected(card) || !getCardSpr(card)) return;
@@ -390,6 +402,7 @@ void OwnerDeck::userShowCard() {
   std::vector<Card> ids;
   for (const TalaCard& card : chosen) ids.push_back(card.value());
   view_.getController().sendNotifyShowPhom(ids);
+  updateShowButton();
 }
 
 // Another chair's hand.

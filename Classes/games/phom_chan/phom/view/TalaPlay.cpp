@@ -73,28 +73,53 @@ void TalaView::changeTurn(int chair, int seconds, bool isDrawPhase) {
     previous->setStatus(Deck::kIdle);
   }
   const bool isOwn = getSeating().isOwn(chair);
-  if (const auto deck = getDeck(chair)) {
-    deck->getProfile().runTimer(static_cast<float>(seconds), isOwn);
-    deck->setStatus(isDrawPhase ? Deck::kDraw : Deck::kDiscard);
-    if (ThrowCards* row = deck->getEatableCards(); row && isOwn && isDrawPhase) {
-      const auto top = row->getTopCard();
-      const bool mayEat = top && top->getCard() && TalaLogic::kiemTraAnQuan(deck->getTalaCards(), *top->getCard());
-      if (mayEat) {
-        row->enableEat(guarded(this, [this] { sendEatCard(); }));
-      } else {
-        row->disableEat();
-      }
-      if (top) top->setSuggest(mayEat);
-    }
-  }
-  const bool mayDraw = isOwn && isDrawPhase;
-  pool_->setTouchable(mayDraw);
-  pool_->setSuggest(mayDraw);
+  withdrawTake();
   turnChair_ = chair;
+  const auto deck = getDeck(chair);
+  if (!deck) return;
+  deck->getProfile().runTimer(static_cast<float>(seconds), isOwn);
+  deck->setStatus(isDrawPhase ? Deck::kDraw : Deck::kDiscard);
+  if (isOwn && isDrawPhase) offerTake(*deck);
+}
+
+void TalaView::offerTake(Deck& own) {
+  pool_->setTouchable(true);
+  pool_->setSuggest(true);
+  ThrowCards* row = own.getEatableCards();
+  if (!row) return;
+  const auto top = row->getTopCard();
+  const bool mayEat = top && top->getCard() && TalaLogic::kiemTraAnQuan(own.getTalaCards(), *top->getCard());
+  if (mayEat) {
+    row->enableEat(guarded(this, [this] { sendEatCard(); }));
+  } else {
+    row->disableEat();
+  }
+  if (top) top->setSuggest(mayEat);
+}
+
+void TalaView::withdrawTake() {
+  pool_->setTouchable(false);
+  pool_->setSuggest(false);
+  if (const auto own = getOwnDeck()) {
+    if (ThrowCards* row = own->getEatableCards()) row->disableEat();
+  }
+}
+
+void TalaView::offerOwnTurnAgain() {
+  const auto own = getOwnDeck();
+  if (!own || !getSeating().isOwn(turnChair_)) return;
+  if (own->getStatus() == Deck::kDraw) return offerTake(*own);
+  own->offerAgain();
+}
+
+void TalaView::endOwnShow() {
+  if (const auto own = getOwnDeck()) own->endShow();
 }
 
 void TalaView::getCard(int source, int taker, int movingChair, MaybeCard card, bool isAnChot) {
+  // Whoever took a card, the pile takes no more this turn.
   pool_->setSuggest(false);
+  pool_->setTouchable(false);
   const auto deck = getDeck(taker);
   if (source == kNoSeat) {
     SoundManager::playGetCard();
@@ -104,7 +129,6 @@ void TalaView::getCard(int source, int taker, int movingChair, MaybeCard card, b
     } else {
       pool_->setCardNum(pool_->getCardNum() - 1);
     }
-    pool_->setTouchable(false);
   } else {
     SoundManager::playEatCard();
     if (deck && card) deck->eatCard(*card);
@@ -227,6 +251,7 @@ void TalaView::showPhom(int chair, const std::vector<Card>& cards) {
 }
 
 bool TalaView::checkSpendCard(Card card) const {
+  if (controller_.isLayingOff(card)) return false;
   return std::ranges::any_of(getDecks(), [&](const auto& deck) { return deck->getPhomShow().findMeldFor(card) >= 0; });
 }
 
@@ -237,8 +262,7 @@ bool TalaView::sendSpendCard(Card card) {
     const int index = deck->getPhomShow().findMeldFor(card);
     if (index < 0) continue;
     const TalaSuit& meld = deck->getPhomShow().getMelds()[static_cast<std::size_t>(index)];
-    controller_.sendSpendCard(card, chair, meld.cards().front().value());
-    return true;
+    return controller_.sendSpendCard(card, chair, meld.cards().front().value());
   }
   return false;
 }
@@ -362,7 +386,7 @@ void TalaView::pushViewInfo(int chair, const TalaRestoredCards& cards) {
 }
 
 void TalaView::sendGetCard() {
-  pool_->setTouchable(false);
+  withdrawTake();
   controller_.sendGetCard(kNoSeat);
 }
 
@@ -373,7 +397,7 @@ void TalaView::sendEatCard() {
   if (!row) return;
   for (const auto& deck : getDecks()) {
     if (&deck->getThrowCards() != row) continue;
-    row->disableEat();
+    withdrawTake();
     return controller_.sendGetCard(deck->getChair());
   }
 }

@@ -234,20 +234,11 @@ void TalaView::showArrowForPlayer(int chair) {
 
 void TalaView::onQuitButtonClick() {
   SoundManager::playButtonClick();
-  if (controller_.isPlaying()) {
-    return GameView::onQuitButtonClick();
-  }
-  if (std::exchange(isQuitBlocked_, true)) return;
-  controller_.sendQuitRoom();
+  GameView::onQuitButtonClick();
 }
 
 // The button has clicked already.
 void TalaView::onStartButtonClick() { controller_.ready(); }
-
-void TalaView::onEnterTransitionDidFinish() {
-  GameView::onEnterTransitionDidFinish();
-  isQuitBlocked_ = false;
-}
 
 void TalaView::onGameResume() {
   scheduleOnce("resume", kResumeDelay, [this] {

@@ -76,11 +76,15 @@ class TalaView : public GameView, public BackgroundControllerDelegate {
   // The player's moves, from the seat areas, the pile and the rows.
   void sendGetCard();
   void sendEatCard();
-  // Whether some shown meld takes the card.
+  // After the server has refused one of them, what the turn offers is offered again.
+  void offerOwnTurnAgain();
+  // The server has taken the player's show.
+  void endOwnShow();
+  // Whether the card may be laid off: some shown meld takes it, and it is not on its way to one already.
   bool checkSpendCard(Card card) const;
   // Lays it off on the first meld that takes it.
   bool sendSpendCard(Card card);
-  // Marks what the player's hand can lay off.
+  // Marks what the player's hand can lay off (TalaSpendAble). The meld it goes to is found when it is sent.
   void showSpendCard();
 
   // An arrow that bobs over a chair's seat a few times.
@@ -90,15 +94,16 @@ class TalaView : public GameView, public BackgroundControllerDelegate {
   void onGameResume() override;
   void onGamePause() override {}
 
- protected:
-  void onEnterTransitionDidFinish() override;
-
  private:
   Ref<SeatView> createSeat(const st_PlayerFull& player, int position) override;
   void onStartButtonClick() override;
   // The chair whose effects show at this position.
   int effectPosition(int chair) const;
   void darkenRows(bool isDark);
+  // On the player's own turn to draw: the pile, and the last discard before when it makes a meld.
+  void offerTake(Deck& own);
+  // A card has been taken, or asked for: neither the pile nor a discard takes another tap this turn.
+  void withdrawTake();
   void relayoutSeats();
   // After a perfect U, the first card of the chair's hand goes onto its own meld that takes it.
   void layOffFirstCard(const Ref<Deck>& deck);
@@ -107,7 +112,6 @@ class TalaView : public GameView, public BackgroundControllerDelegate {
   TalaController controller_;
   Ref<CardPool> pool_;
   int turnChair_ = 0;
-  bool isQuitBlocked_ = true;
 };
 
 }  // namespace cardhall

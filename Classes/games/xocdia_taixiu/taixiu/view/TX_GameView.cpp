@@ -267,8 +267,7 @@ void TX_GameView::setTurn(TaiXiuPhase phase, int seconds, bool isWithoutTimer) {
     taiBox_->setPlaceholder(ConfigLoader::CFS("t_m58"));
     xiuBox_->setPlaceholder(ConfigLoader::CFS("t_m59"));
   } else {
-    taiBox_->setPlaceholder(ConfigLoader::CFS("t_m60"));
-    xiuBox_->setPlaceholder(ConfigLoader::CFS("t_m60"));
+    closeBets();
   }
   if (isWithoutTimer) return;
   setTime(seconds);
@@ -292,6 +291,7 @@ Vec2 TX_GameView::ownBetPoint(TaiXiuSide side) const {
 
 void TX_GameView::canKeo(Gold taiTotal, Gold xiuTotal) {
   isBalanced_ = true;
+  closeBets();
   countdown_->stop();
   showCanKeoTitle();
   const Gold matched = std::min(taiTotal, xiuTotal);
@@ -320,14 +320,19 @@ void TX_GameView::callActShowResult() { showResult(TaiXiuVO::gameResult.dice, tr
 
 Ref<Node> TX_GameView::winnerText() const { return TaiXiuVO::isTai(TaiXiuVO::gameResult.dice) ? taiText_ : xiuText_; }
 
-void TX_GameView::showResult(const std::vector<int>& dice, bool isAnimated) {
-  taiBox_->setPlaceholder(ConfigLoader::CFS("t_m60"));
-  xiuBox_->setPlaceholder(ConfigLoader::CFS("t_m60"));
-  countdown_->stop();
+// A pad left open would send its bet after the server has stopped taking bets.
+void TX_GameView::closeBets() {
+  for (const auto& box : {taiBox_, xiuBox_}) {
+    box->setPlaceholder(ConfigLoader::CFS("t_m60"));
+    box->hide();
+  }
   showSideButtons(true);
   showStrip(true);
-  taiBox_->hide();
-  xiuBox_->hide();
+}
+
+void TX_GameView::showResult(const std::vector<int>& dice, bool isAnimated) {
+  closeBets();
+  countdown_->stop();
   dices_->setVisible(true);
   if (!isAnimated && !TaiXiuVO::gameResult.dice.empty()) winnerText()->runAction(blink(kBlinkSeconds, kBlinks));
   dices_->showResult(dice, isAnimated);

@@ -52,6 +52,8 @@ class TX_GameView : public BaseMiniGameView, public TX_EditBoxDelegate {
   void showCanKeoTitle();
   void callActShowResult();
   void callActUpdateGold();
+  // Betting is over: both boxes close, with their pads, and say so.
+  void closeBets();
   void showSideButtons(bool isShown);
   void showStrip(bool isShown);
   void clearNumbers();

@@ -47,7 +47,7 @@ void XocDiaChipBtn::setSelected(bool isSelected) {
   slideToHeight(*label_, kLabelY - y);
 }
 
-XocDiaBetView::XocDiaBetView() : reBetButton_(ButtonUtil::createButtonWithImage(art::kReBet, {})) {
+XocDiaBetView::XocDiaBetView() : reBetButton_(createRequestButton(art::kReBet, {})) {
   setContentSize({winSize().width, reBetButton_->getHeight()});
   const auto menu = addMenu(*this);
   menu->addAt(reBetButton_, {getWidth() - 200, getHeight()});
@@ -76,6 +76,8 @@ void XocDiaBetView::show(bool hasDealer) {
 }
 
 void XocDiaBetView::hide() { offer(0); }
+
+void XocDiaBetView::holdReBet(bool isHeld) { holdButton(*reBetButton_, isHeld); }
 
 void XocDiaBetView::offer(int chipCount) {
   for (int index = 0; index < kChipCount; ++index) offerButton(*chips_[index], index < chipCount);

@@ -35,6 +35,8 @@ class XocDiaBetView : public Node {
   static bool isChip(int index) { return index >= 0 && index < kChipCount; }
 
   void setReBetBtnListener(Callback onReBet) { reBetButton_->setCallback(std::move(onReBet)); }
+  // While a re-bet is out, the button waits for it.
+  void holdReBet(bool isHeld);
   void setBetsValue(const std::vector<Gold>& values);
   // 0 for what is not a chip.
   Gold getBetValue(int index) const { return isChip(index) ? chips_[index]->getBetValue() : 0; }

@@ -6,6 +6,7 @@
 #include "games/table/betting/BettingSeat.h"
 #include "games/xocdia_taixiu/xocdia/rules/XocDiaDoor.h"
 #include "ui/table/BonusNum.h"
+#include "ui/table/CountDownEffect.h"
 
 namespace cardhall {
 
@@ -34,5 +35,7 @@ using XocDiaOwnerDeck = XocDiaDeck;
 using XocDiaOppDeck = XocDiaDeck;
 
 using XocDiaBonusNum = BonusNum;
+// Made with a look in money digits that stays blank for its first second. The table counts in the shared look.
+using XocDiaCountDownEffect = CountDownEffect;
 
 }  // namespace cardhall

@@ -69,10 +69,8 @@ XocDiaGameView::XocDiaGameView() : BettingView(kBaCayBubbles) {
 }
 
 void XocDiaGameView::addDealerButtons() {
-  registerButton_ =
-      ButtonUtil::createButtonWithImage(art::kRegister, guarded(this, [this] { controller_.sendRegisterHost(); }));
-  giveUpButton_ =
-      ButtonUtil::createButtonWithImage(art::kGiveUp, guarded(this, [this] { controller_.sendUnregisterHost(); }));
+  registerButton_ = createRequestButton(art::kRegister, guarded(this, [this] { controller_.sendRegisterHost(); }));
+  giveUpButton_ = createRequestButton(art::kGiveUp, guarded(this, [this] { controller_.sendUnregisterHost(); }));
   const auto menu = addMenu(*this);
   menu->addAt(registerButton_, anchor::kBottom, getCenter() + Vec2{0, 150})->setScale(0.8F);
   menu->addAt(giveUpButton_, anchor::kCenter, getCenter() + Vec2{0, 165})->setScale(0.8F);
@@ -112,6 +110,13 @@ void XocDiaGameView::announceDealer(const std::string& name) {
 void XocDiaGameView::setBtnRegsiterHostStt(XocDiaDealerOffer offer) {
   offerButton(*registerButton_, offer == XocDiaDealerOffer::Register);
   offerButton(*giveUpButton_, offer == XocDiaDealerOffer::GiveUp);
+}
+
+void XocDiaGameView::showAwaited() {
+  holdButton(*registerButton_, controller_.isAwaited(XocDiaCommand::RegisterHost));
+  holdButton(*giveUpButton_, controller_.isAwaited(XocDiaCommand::UnregisterHost));
+  chipBar_->holdReBet(controller_.isAwaited(XocDiaCommand::ReBet));
+  doors_->holdSales(controller_.isAwaited(XocDiaCommand::BanCua), controller_.isAwaited(XocDiaCommand::CaiCan));
 }
 
 void XocDiaGameView::showRefusal(const std::string& text) {
@@ -204,6 +209,8 @@ void XocDiaGameView::endGame() {
   for (const auto& seat : getSeats()) seat->setViewer(false);
   stopCountdown();
   closeBetting();
+  // A request that the game's end leaves unanswered may go again.
+  showAwaited();
 }
 
 void XocDiaGameView::clearTable() {

@@ -29,6 +29,8 @@ class XocDiaGameView : public BettingView {
   void updateHostIcon();
   void announceDealer(const std::string& name);
   void setBtnRegsiterHostStt(XocDiaDealerOffer offer);
+  // The controls on offer whose request is out are greyed and take no tap; the others are live.
+  void showAwaited();
   // Floats the text over the player's seat.
   void showRefusal(const std::string& text);
   void showStt(std::optional<GameState> state) override;

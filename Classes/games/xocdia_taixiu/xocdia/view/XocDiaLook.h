@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/actions/Ease.h"
+#include "engine/render/Sprite.h"
 #include "engine/widgets/Button.h"
+#include "ui/widgets/ButtonUtil.h"
 
 namespace cardhall {
 
@@ -26,5 +28,17 @@ inline void offerButton(Button& button, bool isOffered) {
   button.setVisible(isOffered);
   button.setEnabled(isOffered);
 }
+
+// A button that sends a request, and is greyed while it is held back.
+inline Ref<Button> createRequestButton(std::string_view picture, Callback callback) {
+  auto button = ButtonUtil::createButtonWithImage(picture, std::move(callback));
+  auto greyed = Sprite::create(picture);
+  greyed->setColor(color::kGrey);
+  button->setDisabledLook(std::move(greyed));
+  return button;
+}
+
+// While its request is out, a button on offer stays in sight but takes no tap.
+inline void holdButton(Button& button, bool isHeld) { button.setEnabled(button.isVisible() && !isHeld); }
 
 }  // namespace cardhall

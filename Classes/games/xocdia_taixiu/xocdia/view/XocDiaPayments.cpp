@@ -71,8 +71,10 @@ void XocDiaGameView::notiPlayerReBet(int chair, Gold goldChange, const std::map<
   seat->creditLater(goldChange, kReturnSeconds);
 }
 
+// A refund comes once the betting is over: with the sale of a door, or when a table without a dealer evens its two
+// doors.
 void XocDiaGameView::notiTraTienTaiCua(XocDiaDoor door, Gold doorTotal, const std::vector<st_XocDiaBetInfo>& refunds) {
-  chipBar_->hide();
+  closeBetting();
   XocDiaSlotItem& item = doors_->getSlotItem(door);
   item.setGoldTotal(doorTotal);
   for (const st_XocDiaBetInfo& refund : refunds) {

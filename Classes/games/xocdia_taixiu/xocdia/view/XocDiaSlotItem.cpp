@@ -49,8 +49,7 @@ XocDiaSlotItem::XocDiaSlotItem(XocDiaDoor door, const XocDiaDoorActions& actions
   betArea_ = ButtonUtil::createButtonWith9patch(art::kBetArea, color::kWhite, kPressedOpacity, size,
                                                 [bet = actions.bet, door] { bet(door); });
   menu->addAt(betArea_, anchor::kBottomLeft, {});
-  sellButton_ =
-      menu->addChild(ButtonUtil::createButtonWithImage(art::kSell, [sell = actions.sell, door] { sell(door); }));
+  sellButton_ = menu->addChild(createRequestButton(art::kSell, [sell = actions.sell, door] { sell(door); }));
 
   if (isBig) {
     buildBigDoor();
@@ -117,6 +116,8 @@ void XocDiaSlotItem::set(Amount& amount, Gold value, float wait) {
 void XocDiaSlotItem::setBetEnabled(bool isEnabled) { betArea_->setEnabled(isEnabled); }
 
 void XocDiaSlotItem::setSellEnabled(bool isEnabled) { offerButton(*sellButton_, isEnabled); }
+
+void XocDiaSlotItem::holdSale(bool isHeld) { holdButton(*sellButton_, isHeld); }
 
 bool XocDiaSlotItem::isSellable() const { return sellButton_->isVisible() && sellButton_->isEnabled(); }
 

@@ -38,6 +38,8 @@ class XocDiaSlotItem : public Layer {
 
   void setBetEnabled(bool isEnabled);
   void setSellEnabled(bool isEnabled);
+  // While a sale is out, the sell button on offer waits for it.
+  void holdSale(bool isHeld);
   bool isSellable() const;
   // Only the small doors show theirs.
   void setRatio(float ratio);

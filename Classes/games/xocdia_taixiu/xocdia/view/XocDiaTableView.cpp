@@ -48,11 +48,11 @@ XocDiaTableView::XocDiaTableView(const XocDiaDoorActions& actions) {
 
   const auto menu = addMenu(*this);
   const auto addButton = [&](std::string_view picture, float x, Callback onTap) {
-    bigDoorButtons_.push_back(menu->addAt(ButtonUtil::createButtonWithImage(picture, std::move(onTap)), {x, 80}));
+    return menu->addAt(createRequestButton(picture, std::move(onTap)), {x, 80});
   };
-  addButton(art::kSellEven, 500, [sell = actions.sell] { sell(XocDiaDoor::Even); });
-  addButton(art::kCoverAll, 740, actions.coverAll);
-  addButton(art::kSellOdd, 980, [sell = actions.sell] { sell(XocDiaDoor::Odd); });
+  sellEven_ = addButton(art::kSellEven, 500, [sell = actions.sell] { sell(XocDiaDoor::Even); });
+  coverAll_ = addButton(art::kCoverAll, 740, actions.coverAll);
+  sellOdd_ = addButton(art::kSellOdd, 980, [sell = actions.sell] { sell(XocDiaDoor::Odd); });
   reset();
 }
 
@@ -64,13 +64,20 @@ void XocDiaTableView::enableBetting(bool ofBigDoors, bool isEnabled) {
 
 void XocDiaTableView::showBanCuaBtn(bool isShown) {
   for (const auto& [door, item] : items_) item->setSellEnabled(isShown);
-  for (const auto& button : bigDoorButtons_) offerButton(*button, isShown);
+  for (const auto& button : {sellEven_, coverAll_, sellOdd_}) offerButton(*button, isShown);
 }
 
 void XocDiaTableView::banCuaDai() {
   banCua(XocDiaDoor::Even);
   banCua(XocDiaDoor::Odd);
-  for (const auto& button : bigDoorButtons_) offerButton(*button, false);
+  for (const auto& button : {sellEven_, coverAll_, sellOdd_}) offerButton(*button, false);
+}
+
+void XocDiaTableView::holdSales(bool isSaleHeld, bool isCoverHeld) {
+  for (const auto& [door, item] : items_) item->holdSale(isSaleHeld);
+  holdButton(*sellEven_, isSaleHeld);
+  holdButton(*sellOdd_, isSaleHeld);
+  holdButton(*coverAll_, isCoverHeld);
 }
 
 void XocDiaTableView::setIsHost(bool isHost) {

@@ -29,6 +29,8 @@ class XocDiaTableView : public Node {
   void showBanCuaBtn(bool isShown);
   void banCua(XocDiaDoor door) { getSlotItem(door).setSellEnabled(false); }
   void banCuaDai();
+  // The dealer's buttons on offer wait while a sale, or the cover of all doors, is out.
+  void holdSales(bool isSaleHeld, bool isCoverHeld);
 
   void setIsHost(bool isHost);
   void setRatio(const XocDiaRatios& ratios);
@@ -47,7 +49,9 @@ class XocDiaTableView : public Node {
   static void placeClearOfAmounts(Sprite& notice, const XocDiaSlotItem& item);
 
   std::map<XocDiaDoor, Ref<XocDiaSlotItem>> items_;
-  std::vector<Ref<Button>> bigDoorButtons_;
+  Ref<Button> sellEven_;
+  Ref<Button> coverAll_;
+  Ref<Button> sellOdd_;
   Ref<Node> strip_;
   std::deque<Ref<Node>> marks_;
 };
