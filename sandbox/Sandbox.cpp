@@ -14,6 +14,13 @@ namespace cardhall::sandbox {
 namespace {
 
 constexpr std::string_view kConfigPath = "/cp/info.php";
+constexpr std::string_view kAvatarPath = "/avatar.png";
+// A picture of two by two pixels, as a player's own avatar would be.
+constexpr std::string_view kAvatarPicture{
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02\x08\x06\x00\x00"
+    "\x00\x72\xb6\x0d\x24\x00\x00\x00\x11\x49\x44\x41\x54\x78\x9c\x63\x50\x68\x78\xf0\x1f\x84\x19\x60\x0c\x00\x53\xf4"
+    "\x09\xfd\x6e\xf2\x41\xde\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+    74};
 constexpr std::string_view kBatchPath = "/mobile";
 constexpr double kSaveSeconds = 1;
 
@@ -28,6 +35,7 @@ Json withMember(const Json& object, std::span<const std::string> path, const Jso
 std::string methodOf(const std::string& path, const Parameters& parameters, const char* configName) {
   if (path == kConfigPath) return configName;
   if (path == kBatchPath) return Sandbox::kBatch;
+  if (path == kAvatarPath) return Sandbox::kAvatar;
   return parameters.contains("method") ? parameters.at("method") : "";
 }
 
@@ -70,6 +78,7 @@ struct Sandbox::Servers {
       case WebFault::None: break;
     }
     if (request.path == kConfigPath) return {.body = config.dump()};
+    if (request.path == kAvatarPath) return {.body = std::string(kAvatarPicture)};
     const Json answer = portal.serve(request.path, request.parameters);
     accounts.save();
     return {.body = answer.dump()};
@@ -119,6 +128,8 @@ void Sandbox::step(double seconds) {
   servers_->hall.advance(seconds);
   servers_->holds.advance(servers_->hall.clock().now());
 }
+
+std::string Sandbox::avatarUrl() const { return "http://" + servers_->web.host() + std::string(kAvatarPath); }
 
 Json Sandbox::deployment() const {
   return Json::object({{"configHost", servers_->web.host()},

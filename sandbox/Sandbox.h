@@ -76,6 +76,9 @@ class Sandbox {
   static constexpr const char* kConfig = "config";
   static constexpr const char* kAlternateConfig = "alternate_config";
   static constexpr const char* kBatch = "batch";
+  static constexpr const char* kAvatar = "avatar";
+  // A remote avatar, under the name kAvatar.
+  std::string avatarUrl() const;
 
   struct WebRequest {
     std::string method;

@@ -1,4 +1,5 @@
 #include "app/Wiring.h"
+#include "core/CoreEvents.h"
 #include "games/xocdia_taixiu/taixiu/MiniGameButton.h"
 #include "games/xocdia_taixiu/taixiu/MiniGameController.h"
 #include "games/xocdia_taixiu/taixiu/SocketListenerMiniGame.h"
@@ -10,6 +11,8 @@ namespace cardhall {
 void connectMiniGame() {
   auto& controller = MiniGameController::getInstance();
   controller.createLobbyListener = [] { return make<SocketListener>(); };
+  // The logout has closed the connection that the boards spoke on.
+  CoreEvents::getInstance().loggedOut.connect([&controller] { controller.closeBoards(); });
 
   auto& dispatcher = MiniGameEvents::getInstance();
   dispatcher.packetReceived.connect(receiveMiniGameNotice);

@@ -13,8 +13,9 @@ namespace cardhall {
 void connectScreens() {
   auto& core = CoreEvents::getInstance();
   core.messageRaised.connect(DialogUtil::showMessageDialog);
-  core.waitingStarted.connect(WaitingScreen::startWaitingScreen);
-  core.waitingEnded.connect(WaitingScreen::stopWaitingScreen);
+  core.waitingStarted.connect(
+      [](float seconds, WaitTicket ticket) { WaitingScreen::startWaitingScreen(seconds, ticket); });
+  core.waitingEnded.connect([](WaitTicket ticket) { WaitingScreen::stopWaitingScreen(ticket); });
   core.loggedOut.connect([] { TableSlot::getInstance().close(); });
 
   GameProfile::profileRequested().connect(ProfileView::open);

@@ -44,7 +44,15 @@ bool isLoginSceneOnTop() {
   return shell && shell->getViewInGuiLayer<LoginView>(LoginView::LOGIN_VIEW_TAG);
 }
 
-// The handshake.
+// The handshake. A dispatcher made without an overlay of its own (the mini game's) ends whichever is up.
+
+void stopHandshakeWait(WaitTicket wait) {
+  if (wait) {
+    WaitingScreen::stopWaitingScreen(wait);
+  } else {
+    WaitingScreen::stopWaitingScreen();
+  }
+}
 
 void onHello() {
   sendToServer(
@@ -62,8 +70,8 @@ void onLoggedIn() {
   ChatTextItem::reloadData();
 }
 
-void onLoginAnswer(LoginResult result) {
-  WaitingScreen::stopWaitingScreen();
+void onLoginAnswer(LoginResult result, WaitTicket wait) {
+  stopHandshakeWait(wait);
   switch (result) {
     case LoginResult::Accepted: return onLoggedIn();
     case LoginResult::TokenExpired: showMessage("c_m1012", LoginView::onLogoutComplete); break;
@@ -77,7 +85,7 @@ void onPlayerInfo(const CmdReceiveGetPlayerInfo& player) {
   UserVO::userId = player.userId;
   UserVO::name = player.name;
   UserVO::avatarURL = player.avatarUrl;
-  UserVO::gold = player.gold;
+  UserVO::setGold(player.gold);
   UserVO::coin = player.coin;
   UserVO::exp = player.exp;
   UserVO::winCount = player.winCount;
@@ -89,11 +97,11 @@ void onPlayerInfo(const CmdReceiveGetPlayerInfo& player) {
   if (const auto browser = RoomView::findOnTop()) browser->reloadProfile();
 }
 
-void onGameConfig(const CmdReceiveGameConfig& answer) {
+void onGameConfig(const CmdReceiveGameConfig& answer, WaitTicket wait) {
   auto& config = ConfigLoader::getInstance();
   config.loadSocketConfig(answer.json);
   RoomVO::updateBySocketConfig(config.getSocketConfig());
-  WaitingScreen::stopWaitingScreen();
+  stopHandshakeWait(wait);
   if (isLoginSceneOnTop()) Director::getInstance().pushScene(QuickJoinLobby::scene());
 }
 
@@ -151,7 +159,7 @@ void onStartUpGift() {
 
 void onUserScore(const CmdReceiveUpdateUserScore& score) {
   if (score.userId == UserVO::userId) {
-    UserVO::gold = score.gold;
+    UserVO::setGold(score.gold);
     UserVO::winCount = score.winCount;
     UserVO::loseCount = score.loseCount;
     RoomProfileManager::reloadProfile();
@@ -170,10 +178,10 @@ void onGoldFromMiniGame(const CmdReceiveUpdateGoldFromMiniGame& update) {
 }
 
 void onPaymentAnswer(const CmdReceiveChangeAward& answer) {
-  WaitingScreen::stopWaitingScreen();
+  WaitingScreen::stopWaitingFor(answer.commandId);
   DialogUtil::showMessageDialog(answer.message);
   if (answer.errorCode != 0 || !answer.hasGold) return;
-  UserVO::gold = answer.gold;
+  UserVO::setGold(answer.gold);
   RoomProfileManager::reloadProfile();
 }
 
@@ -264,7 +272,14 @@ void onJoinTableResult(const CmdReceiveTableResult& result) {
 
 }  // namespace
 
+bool SocketListener::isForThisSession() const {
+  if (session_.isCurrent()) return true;
+  SocketEV::getInstance().disconnect();
+  return false;
+}
+
 void SocketListener::onFinishConnect(bool isConnected) {
+  if (!isForThisSession()) return;
   if (isConnected) {
     DisconnectDetector::getInstance().start();
     sendToServer(encode<CmdSendHello>());
@@ -277,6 +292,8 @@ void SocketListener::onFinishConnect(bool isConnected) {
 
 void SocketListener::onDisconnected() {
   DisconnectDetector::getInstance().stop();
+  // The table and the screens that were that session's have gone with its logout.
+  if (!session_.isCurrent()) return;
   int& reason = RoomVO::outRoomReason;
   if (reason == RoomVO::kNoReason) reason = RoomVO::kConnectionLost;
   if (reason == RoomVO::kClosedByClient) reason = RoomVO::kNoReason;
@@ -288,15 +305,16 @@ void SocketListener::onDisconnected() {
 }
 
 void SocketListener::onReceived(const CPacket& packet) {
+  if (!isForThisSession()) return;
   if (packet.commandId >= kFirstMiniGameCommand && packet.commandId <= kLastMiniGameCommand) {
     return MiniGameEvents::getInstance().packetReceived.emit(packet);
   }
   switch (packet.command<LobbyCommand>()) {
     // Of the answers to hello and login (CmdReceiveHello, CmdReceiveLogin), only the login's error byte counts.
     case LobbyCommand::Hello: return onHello();
-    case LobbyCommand::Login: return onLoginAnswer(static_cast<LoginResult>(packet.errorCode));
+    case LobbyCommand::Login: return onLoginAnswer(static_cast<LoginResult>(packet.errorCode), handshakeWait_);
     case LobbyCommand::GetPlayerInfo: return onPlayerInfo(decode<CmdReceiveGetPlayerInfo>(packet));
-    case LobbyCommand::GetGameConfig: return onGameConfig(decode<CmdReceiveGameConfig>(packet));
+    case LobbyCommand::GetGameConfig: return onGameConfig(decode<CmdReceiveGameConfig>(packet), handshakeWait_);
 
     case LobbyCommand::LeftTable: return onLeftTable();
     case LobbyCommand::Kick: return onKick(packet.errorCode);

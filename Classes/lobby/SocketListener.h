@@ -3,6 +3,8 @@
 #pragma once
 
 #include "com/security/network/ClientListener.h"
+#include "core/CoreEvents.h"
+#include "core/model/Session.h"
 #include "engine/base/Signal.h"
 
 namespace cardhall {
@@ -17,11 +19,23 @@ struct MiniGameEvents {
   Signal<const CPacket&> packetReceived;
 };
 
+// Each serves the connection of one session, the one that stands when it is made: once that session has ended, what
+// the connection still brings changes nothing, and the connection is closed.
 class SocketListener : public ClientListener {
  public:
+  // `handshakeWait` is the busy overlay that waits for the login on the server, or 0 for whichever is up.
+  explicit SocketListener(WaitTicket handshakeWait = 0) : handshakeWait_(handshakeWait) {}
+
   void onFinishConnect(bool isConnected) override;
   void onDisconnected() override;
   void onReceived(const CPacket& packet) override;
+
+ private:
+  // False, with the connection closed, once the session has ended.
+  bool isForThisSession() const;
+
+  const Session session_ = Session::current();
+  const WaitTicket handshakeWait_;
 };
 
 }  // namespace cardhall

@@ -1,9 +1,9 @@
 #include "shop/PayCardRequest.h"
 
 #include "com/security/network/SocketEV.h"
-#include "core/CoreEvents.h"
 #include "core/portal/ApiPayment.h"
 #include "ui/dialogs/DialogUtil.h"
+#include "ui/dialogs/WaitingScreen.h"
 
 namespace cardhall::payment {
 namespace {
@@ -19,7 +19,7 @@ bool submitCard(int cardType, std::string_view pin, std::string_view serial) {
     return false;
   }
   if (SocketEV::getInstance().isConnecting()) {
-    CoreEvents::getInstance().waitingStarted.emit(kServerWait);
+    WaitingScreen::startWaitingFor(static_cast<int>(LobbyCommand::PayCard), kServerWait);
     sendToServer(CmdSendRequestPayCard(cardType, pin, serial));
   } else {
     ApiPayment::payCard(cardType, pin, serial);
@@ -29,7 +29,7 @@ bool submitCard(int cardType, std::string_view pin, std::string_view serial) {
 
 void submitAwardExchange(int vendorId, int awardId) {
   if (SocketEV::getInstance().isConnecting()) {
-    CoreEvents::getInstance().waitingStarted.emit(kServerWait);
+    WaitingScreen::startWaitingFor(static_cast<int>(LobbyCommand::ChangeAward), kServerWait);
     sendToServer(CmdSendChangeAward(vendorId, awardId, kNoThirdValue));
   } else {
     ApiPayment::changeReward(awardId, vendorId);

@@ -116,28 +116,28 @@ void VoteView::onVoteBtnClick() {
 void VoteView::claim(int eventId) {
   buttonOf(eventId).setEnabled(false);
   updateEventId(eventId, true);
+  // Left out once the session has ended (ApiPortal::sendRequest); a late answer ends no newer request's overlay.
+  const WaitTicket wait = CoreEvents::getInstance().startWaiting(kClaimWait);
   ApiPortal(ApiPortal::kMiniGame, "event_reward")
       .putParams("action_id", eventId)
-      .sendRequest([self = Handle<VoteView>(this), eventId, token = UserVO::getToken()](const PortalAnswer& answer) {
-        if (self) return self->onClaimAnswer(eventId, answer);
-        // The popup was closed meanwhile: the mark and the gold are settled all the same, for the same player.
+      .sendRequest([self = Handle<VoteView>(this), eventId, wait](const PortalAnswer& answer) {
+        if (self) return self->onClaimAnswer(eventId, answer, wait);
+        // The popup was closed meanwhile: the mark and the gold are settled all the same.
         const CoreEvents& events = CoreEvents::getInstance();
-        events.waitingEnded.emit();
-        if (token != UserVO::getToken()) return;
+        events.endWaiting(wait);
         if (answer.isSuccess()) {
-          UserVO::gold = readGold(answer.data[goldFieldOf(eventId)], UserVO::gold);
+          UserVO::setGold(readGold(answer.data[goldFieldOf(eventId)], UserVO::gold));
           events.profileChanged.emit();
         } else {
           updateEventId(eventId, false);
         }
         events.badgesChanged.emit();
       });
-  CoreEvents::getInstance().waitingStarted.emit(kClaimWait);
 }
 
-void VoteView::onClaimAnswer(int eventId, const PortalAnswer& answer) {
+void VoteView::onClaimAnswer(int eventId, const PortalAnswer& answer, WaitTicket wait) {
   const CoreEvents& events = CoreEvents::getInstance();
-  events.waitingEnded.emit();
+  events.endWaiting(wait);
   const bool isLike = eventId == NewsVO::kLikeEvent;
   if (!answer.isSuccess()) {
     updateEventId(eventId, false);
@@ -145,7 +145,7 @@ void VoteView::onClaimAnswer(int eventId, const PortalAnswer& answer) {
     events.badgesChanged.emit();
     return MessageTipUtil::showMessage(ConfigLoader::CFS(isLike ? "t_m68" : "t_m67"));
   }
-  UserVO::gold = readGold(answer.data[goldFieldOf(eventId)], UserVO::gold);
+  UserVO::setGold(readGold(answer.data[goldFieldOf(eventId)], UserVO::gold));
   events.profileChanged.emit();
   onDisableBtn(buttonOf(eventId));
   updateEventId(eventId, true);

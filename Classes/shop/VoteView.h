@@ -1,6 +1,7 @@
 // The two one-time rewards for promoting the game: liking its social page, and rating it in the store.
 #pragma once
 
+#include "core/CoreEvents.h"
 #include "ui/dialogs/Popup.h"
 
 namespace cardhall {
@@ -25,7 +26,7 @@ class VoteView : public Popup {
   void onLikeBtnClick();
   void onVoteBtnClick();
   void claim(int eventId);
-  void onClaimAnswer(int eventId, const PortalAnswer& answer);
+  void onClaimAnswer(int eventId, const PortalAnswer& answer, WaitTicket wait);
   static void onDisableBtn(Button& button);
   Button& buttonOf(int eventId) const;
 

@@ -58,7 +58,7 @@ class Dispatcher : public ::testing::Test, public TableDriver {
 
   // The dialog that an awaited answer leads to, which is then closed; "" for none.
   std::string answerWith(const CPacket& packet) {
-    WaitingScreen::startWaitingScreen(5);
+    WaitingScreen::startWaitingFor(packet.commandId, 5);
     receive(packet);
     EXPECT_FALSE(isBusy());
     std::string text = dialogText();

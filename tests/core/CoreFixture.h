@@ -70,11 +70,12 @@ class CoreFixture : public testing::Test {
       events_.push_back("dialog " + text);
       if (onOk) onOk();
     });
-    core.waitingStarted.connect([this](float seconds) { events_.push_back(fmt::format("wait {}", seconds)); });
+    core.waitingStarted.connect(
+        [this](float seconds, WaitTicket) { events_.push_back(fmt::format("wait {}", seconds)); });
+    core.waitingEnded.connect([this](WaitTicket) { events_.emplace_back("stop"); });
     const auto note = [this](Signal<>& signal, const char* name) {
       signal.connect([this, name] { events_.emplace_back(name); });
     };
-    note(core.waitingEnded, "stop");
     note(core.paymentEnded, "unblock");
     note(core.profileChanged, "profile");
     note(core.badgesChanged, "badges");

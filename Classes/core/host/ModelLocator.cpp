@@ -65,6 +65,7 @@ void ModelLocator::callSupportMail() {
 
 void ModelLocator::callOutPayment(std::string item, int number) {
   purchaseItem_ = std::move(item);
+  buyer_ = Session::current();
   callOut(HostFunction::Purchase, {purchaseItem_, number});
 }
 
@@ -92,12 +93,12 @@ void ModelLocator::onPurchased(const Json& answer) {
   purchaseToken_ = answer["token"].asString();
   callOutCommon(HostFunction::SignPurchase, 0, 0,
                 fmt::format("{}_{}_{}", purchaseItem_, Deployment::current().purchaseSigningKey, purchaseToken_));
-  ApiPayment::sendIAP(answer["sign"].asString(), answer["iaptoken"].asString());
+  ApiPayment::sendIAP(answer["sign"].asString(), answer["iaptoken"].asString(), buyer_.value_or(Session::current()));
 }
 
 void ModelLocator::updateCredit(const std::string& signature) {
   batcher_.addCall("Scene.updateCredit", {purchaseItem_, purchaseToken_, signature});
-  batcher_.sendBatch();
+  batcher_.sendBatch(buyer_ ? buyer_->userId : UserVO::userId);
 }
 
 }  // namespace cardhall

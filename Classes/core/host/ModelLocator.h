@@ -1,10 +1,12 @@
 // The client's requests to its host, and what it does with the answers.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/host/Host.h"
+#include "core/model/Session.h"
 #include "core/portal/ApiCallBatcher.h"
 #include "engine/storage/Json.h"
 
@@ -34,7 +36,8 @@ class ModelLocator {
   // Opens a mail to the deployment's support address.
   void callSupportMail();
 
-  // Buys from the store. Once that succeeds, the portal is asked to credit the purchase.
+  // Buys from the store. Once that succeeds, the portal is asked to credit the purchase to the player who started it,
+  // whoever is signed in by the time the store answers.
   void callOutPayment(std::string item, int number);
   void callOutPaymentSMS(int tag);
   void getPaymentData(int tag);
@@ -55,6 +58,8 @@ class ModelLocator {
   ApiCallBatcher batcher_;
   std::string purchaseItem_;
   std::string purchaseToken_;
+  // The session that started the purchase, with its token and user id; none before the first.
+  std::optional<Session> buyer_;
 };
 
 }  // namespace cardhall

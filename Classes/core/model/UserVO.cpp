@@ -1,5 +1,6 @@
 #include "core/model/UserVO.h"
 
+#include "com/security/network/SocketEV.h"
 #include "core/CoreEvents.h"
 #include "core/config/ConfigLoader.h"
 #include "core/crypto/TokenStore.h"
@@ -9,6 +10,7 @@
 #include "core/model/JsonGold.h"
 #include "core/model/NewsVO.h"
 #include "core/model/OwnerVO.h"
+#include "core/model/Session.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
 
@@ -44,6 +46,7 @@ std::string UserVO::getGCMToken() {
 }
 
 void UserVO::logout() {
+  Session::advance();
   setToken("");
   NewsVO::logout();
   EmailVO::logout();
@@ -52,6 +55,11 @@ void UserVO::logout() {
   ModelLocator::getInstance().closeKeyboard();
   Director::getInstance().popToRootScene();
   CoreEvents::getInstance().loggedOut.emit();
+  // Wherever the player was, once the table has closed: a handshake that the server still holds would otherwise log
+  // the next player in as this one. The busy overlay, of a request of this session, goes with it.
+  SocketEV& transport = SocketEV::getInstance();
+  transport.disconnect();
+  transport.interruptedGame.clear();
 }
 
 void UserVO::addExp(int amount) {

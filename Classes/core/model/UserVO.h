@@ -25,6 +25,9 @@ struct UserVO {
   // Empty when the player uses the built-in avatar `avatarId`.
   static inline std::string avatarURL;
   static inline Gold gold = 0;
+  // Counts the balances given to `gold` by setGold(), so that an answer can tell whether a newer one came since it was
+  // asked for.
+  static inline int goldRevision = 0;
   static inline Gold coin = 0;
   static inline std::int64_t exp = 0;
   static inline int winCount = 0;
@@ -59,7 +62,14 @@ struct UserVO {
   static void setToken(std::string_view token);
   static std::string getGCMToken();
 
-  // Forgets the token and what was private to the player, and returns to the login form.
+  // A balance that a server gave just now.
+  static void setGold(Gold amount) {
+    gold = amount;
+    ++goldRevision;
+  }
+
+  // Ends the session (see Session): forgets the token and what was private to the player, closes the game server's
+  // connection and returns to the login form.
   static void logout();
 
   // From here on: the older game model, which no screen shows.

@@ -13,17 +13,17 @@ constexpr float kLogoutWait = 15;
 }  // namespace
 
 void ApiAuthen::logoutThen(Callback onLoggedOut) {
-  CoreEvents::getInstance().waitingStarted.emit(kLogoutWait);
+  const WaitTicket wait = CoreEvents::getInstance().startWaiting(kLogoutWait);
   ApiPortal(ApiPortal::kAuthen, "logout")
-      .sendRequest(ApiPortal::forThisSession([onLoggedOut = std::move(onLoggedOut)](const PortalAnswer& answer) {
-        onLogoutResponse(answer);
+      .sendRequest([wait, onLoggedOut = std::move(onLoggedOut)](const PortalAnswer& answer) {
+        onLogoutResponse(answer, wait);
         if (answer.isSuccess() && onLoggedOut) onLoggedOut();
-      }));
+      });
 }
 
-void ApiAuthen::onLogoutResponse(const PortalAnswer& answer) {
+void ApiAuthen::onLogoutResponse(const PortalAnswer& answer, WaitTicket wait) {
   const CoreEvents& events = CoreEvents::getInstance();
-  events.waitingEnded.emit();
+  events.endWaiting(wait);
   if (answer.isSuccess()) {
     UserVO::logout();
     events.badgesChanged.emit();

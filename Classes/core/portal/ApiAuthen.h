@@ -1,6 +1,7 @@
 // The portal's logout.
 #pragma once
 
+#include "core/CoreEvents.h"
 #include "core/portal/PortalAnswer.h"
 #include "engine/base/Object.h"
 
@@ -13,7 +14,8 @@ struct ApiAuthen {
   static void logout() { logoutThen({}); }
   // `onLoggedOut` is called once the portal has ended the session, and not otherwise.
   static void logoutThen(Callback onLoggedOut);
-  static void onLogoutResponse(const PortalAnswer& answer);
+  // `wait` is the busy overlay of the request, which the answer ends unless a newer one has replaced it.
+  static void onLogoutResponse(const PortalAnswer& answer, WaitTicket wait = 0);
 };
 
 }  // namespace cardhall

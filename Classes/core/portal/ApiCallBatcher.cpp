@@ -23,14 +23,16 @@ void ApiCallBatcher::addCall(std::string_view functionName, Json::Elements param
   }
 }
 
-void ApiCallBatcher::sendBatch() {
+void ApiCallBatcher::sendBatch() { sendBatch(UserVO::userId); }
+
+void ApiCallBatcher::sendBatch(int userId) {
   if (calls_.empty()) return;
   HttpRequest request;
   request.url = fmt::format("http://{}/mobile", Deployment::current().webHost);
-  request.form = fmt::format("u={}&a={}&p={}&r={:d}&o={}", UserVO::userId, percentEncode(UserVO::accessCode),
+  request.form = fmt::format("u={}&a={}&p={}&r={:d}&o={}", userId, percentEncode(UserVO::accessCode),
                              percentEncode(Json::array(calls_).dump()), isFirstRequest_, UserVO::os);
   HttpClient::getInstance().send(std::move(request), {});
-  if (UserVO::userId != 0) isFirstRequest_ = false;
+  if (userId != 0) isFirstRequest_ = false;
   clear();
 }
 

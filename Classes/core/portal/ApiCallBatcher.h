@@ -12,8 +12,9 @@ class ApiCallBatcher {
  public:
   // The batch leaves with its tenth call, or four seconds after its latest.
   void addCall(std::string_view functionName, Json::Elements params);
-  // Sends what is waiting now.
+  // Sends what is waiting now, for the player signed in, or for the player with that user id.
   void sendBatch();
+  void sendBatch(int userId);
   // Drops what is waiting.
   void clear();
 

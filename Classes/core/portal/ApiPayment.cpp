@@ -14,59 +14,65 @@ constexpr float kReceiptWait = 15;
 // The one call whose success is not 0.
 constexpr int kCardAccepted = 1;
 
-void finishPayment(const PortalAnswer& answer, int successCode) {
+void finishPayment(const PortalAnswer& answer, int successCode, const ApiPayment::Asked& asked) {
   const CoreEvents& events = CoreEvents::getInstance();
-  events.waitingEnded.emit();
+  events.endWaiting(asked.wait);
   events.paymentEnded.emit();
   if (!answer.isReadable) return;
 
   answer.showMessage();
   if (answer.code == successCode) {
-    UserVO::gold = readGold(answer.data["g"], UserVO::gold);
+    // A game server that gave a balance since the request was sent knows better.
+    if (asked.goldRevision == UserVO::goldRevision) UserVO::setGold(readGold(answer.data["g"], UserVO::gold));
     events.profileChanged.emit();
   }
   answer.reportExpiredToken();
 }
 
+// Under a busy overlay of its own; the answer is left out once the session has ended (ApiPortal::sendRequest).
+template <class Respond>
+void sendPayment(const ApiPortal& request, float waitSeconds, Respond respond) {
+  const ApiPayment::Asked asked{.wait = CoreEvents::getInstance().startWaiting(waitSeconds)};
+  request.sendRequest([asked, respond](const PortalAnswer& answer) { respond(answer, asked); });
+}
+
 }  // namespace
 
 void ApiPayment::payCard(int cardType, std::string_view pin, std::string_view serial) {
-  CoreEvents::getInstance().waitingStarted.emit(kPaymentWait);
-  ApiPortal(ApiPortal::kPayment, "pay_card")
-      .putParams("card_type", cardType)
-      .putParams("pin", pin)
-      .putParams("seri", serial)
-      .sendRequest(ApiPortal::forThisSession(onPayCardResponse));
+  sendPayment(ApiPortal(ApiPortal::kPayment, "pay_card")
+                  .putParams("card_type", cardType)
+                  .putParams("pin", pin)
+                  .putParams("seri", serial),
+              kPaymentWait, onPayCardResponse);
 }
 
 void ApiPayment::changeReward(int awardId, int vendorId) {
-  CoreEvents::getInstance().waitingStarted.emit(kPaymentWait);
-  ApiPortal(ApiPortal::kAward, "change_award")
-      .putParams("award_id", awardId)
-      .putParams("vendor_id", vendorId)
-      .sendRequest(ApiPortal::forThisSession(onChangeRewardResponse));
+  sendPayment(
+      ApiPortal(ApiPortal::kAward, "change_award").putParams("award_id", awardId).putParams("vendor_id", vendorId),
+      kPaymentWait, onChangeRewardResponse);
 }
 
-void ApiPayment::sendIAP(std::string_view sign, std::string_view token) {
-  CoreEvents::getInstance().waitingStarted.emit(kReceiptWait);
-  ApiPortal(ApiPortal::kPayment, "iap")
-      .putParams("iapSign", sign)
-      .putParams("iapToken", token)
-      .sendRequest(ApiPortal::forThisSession(onIAPResponse));
+void ApiPayment::sendIAP(std::string_view sign, std::string_view token, const Session& buyer) {
+  ApiPortal request(ApiPortal::kPayment, "iap", buyer);
+  request.putParams("iapSign", sign).putParams("iapToken", token);
+  // The portal credits the player who paid, whoever is signed in now; only the buyer's own session hears of it.
+  if (!buyer.isCurrent()) return request.sendRequest([](const PortalAnswer&) {});
+  sendPayment(request, kReceiptWait, onIAPResponse);
 }
 
-// An answer that comes after a logout, or after another player's login, is not this player's.
-void ApiPayment::getHistory() {
-  ApiPortal(ApiPortal::kAward, "history").sendRequest([token = UserVO::getToken()](const PortalAnswer& answer) {
-    if (!token.empty() && token == UserVO::getToken()) onHistoryResponse(answer);
-  });
+void ApiPayment::getHistory() { ApiPortal(ApiPortal::kAward, "history").sendRequest(onHistoryResponse); }
+
+void ApiPayment::onPayCardResponse(const PortalAnswer& answer, const Asked& asked) {
+  finishPayment(answer, kCardAccepted, asked);
 }
 
-void ApiPayment::onPayCardResponse(const PortalAnswer& answer) { finishPayment(answer, kCardAccepted); }
+void ApiPayment::onChangeRewardResponse(const PortalAnswer& answer, const Asked& asked) {
+  finishPayment(answer, PortalAnswer::kSuccess, asked);
+}
 
-void ApiPayment::onChangeRewardResponse(const PortalAnswer& answer) { finishPayment(answer, PortalAnswer::kSuccess); }
-
-void ApiPayment::onIAPResponse(const PortalAnswer& answer) { finishPayment(answer, PortalAnswer::kSuccess); }
+void ApiPayment::onIAPResponse(const PortalAnswer& answer, const Asked& asked) {
+  finishPayment(answer, PortalAnswer::kSuccess, asked);
+}
 
 void ApiPayment::onHistoryResponse(const PortalAnswer& answer) {
   if (answer.isSuccess()) {

@@ -29,12 +29,16 @@ bool isConfidential(std::string_view key) {
 
 }  // namespace
 
-ApiPortal::ApiPortal(std::string_view path, std::string_view methodName, std::uint32_t callId) : path_(path) {
+ApiPortal::ApiPortal(std::string_view path, std::string_view methodName, std::uint32_t callId)
+    : ApiPortal(path, methodName, Session::current(), callId) {}
+
+ApiPortal::ApiPortal(std::string_view path, std::string_view methodName, Session asker, std::uint32_t callId)
+    : session_(std::move(asker)), path_(path) {
   putParams(kSecretKey, Deployment::current().portalSecret);
   putParams("v", Host::current().getVersionCode());
   putParams("os", Host::kOsNumber);
   putParams("dv", UserVO::deviceId);
-  putParams("sk", UserVO::getToken());
+  putParams("sk", session_.token);
   putParams("call_id", callId);
   putParams("method", methodName);
 }
@@ -69,15 +73,9 @@ std::string ApiPortal::buildUrl(Secrets secrets) const {
 
 void ApiPortal::sendRequest(Handler onAnswer) const {
   log::debug("ApiPortal::sendRequest {}", buildUrl(Secrets::LeftOut));
-  HttpClient::getInstance().get(getUrl(), [onAnswer = std::move(onAnswer)](const HttpResponse& response) {
+  HttpClient::getInstance().get(getUrl(), session_.bind([onAnswer = std::move(onAnswer)](const HttpResponse& response) {
     onAnswer(PortalAnswer::read(response));
-  });
-}
-
-ApiPortal::Handler ApiPortal::forThisSession(Handler onAnswer) {
-  return [token = UserVO::getToken(), onAnswer = std::move(onAnswer)](const PortalAnswer& answer) {
-    if (token == UserVO::getToken()) onAnswer(answer);
-  };
+  }));
 }
 
 void ApiPortal::onResponseGCM(const PortalAnswer& answer) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/Session.h"
 #include "core/portal/PortalAnswer.h"
 
 namespace cardhall {
@@ -27,20 +28,21 @@ class ApiPortal {
   // The portal's host, from the remote configuration.
   static inline std::string domain;
 
-  // The request starts with the parameters that every request has: version, platform, device, token and `callId`.
+  // The request starts with the parameters that every request has: version, platform, device, token and `callId`. It
+  // belongs to the session that stands now, or to `asker`, whose token it carries.
   ApiPortal(std::string_view path, std::string_view methodName, std::uint32_t callId = callIdFromClock());
+  ApiPortal(std::string_view path, std::string_view methodName, Session asker,
+            std::uint32_t callId = callIdFromClock());
 
   // A key that is there already keeps its first value.
   ApiPortal& putParams(std::string_view key, std::string_view value);
   ApiPortal& putParams(std::string_view key, std::int64_t value) { return putParams(key, std::to_string(value)); }
 
   std::string getUrl() const { return buildUrl(Secrets::Sent); }
-  // `onAnswer` is called once, whether or not the portal could be reached.
+  // `onAnswer` is called once, whether or not the portal could be reached, while the request's session stands. Once the
+  // player has logged out, or another login has opened a session, the answer is no longer this player's: it is left
+  // out.
   void sendRequest(Handler onAnswer) const;
-
-  // Wraps an answer handler so that it is left out once the player has logged out or another session has begun: the
-  // answer came after the client gave up on it, and is no longer this player's.
-  static Handler forThisSession(Handler onAnswer);
 
   // Notes in the user defaults whether the portal took the push token.
   static void onResponseGCM(const PortalAnswer& answer);
@@ -52,6 +54,7 @@ class ApiPortal {
   std::string buildUrl(Secrets secrets) const;
   std::string signature() const;
 
+  Session session_;
   std::string path_;
   // In the order in which they are signed.
   std::map<std::string, std::string> params_;

@@ -1,5 +1,7 @@
 #include "lobby/login/Account.h"
 
+#include <optional>
+
 #include "core/host/ModelLocator.h"
 #include "core/model/EmailVO.h"
 #include "core/model/JsonGold.h"
@@ -16,6 +18,8 @@ std::string tokenIn(const Json& data) { return data["session"]["token"].asString
 // Numbers the requests. Those before `firstAwaited` were given up on: their wait ran out before a newer one was sent.
 int lastRequest = 0;
 int firstAwaited = 0;
+// The session in which the stored token's check was sent, while its answer is awaited.
+std::optional<int> tokenCheckSession;
 
 }  // namespace
 
@@ -35,16 +39,33 @@ void send(const ApiPortal& request, float waitSeconds, ApiPortal::Handler onAnsw
   // An answer that comes after the client gave up on it, once the player has tried again, would undo the newer attempt
   // and stop its busy overlay. Requests sent while one is still awaited (a host that answers one tap twice) all count.
   if (!WaitingScreen::isWaiting()) firstAwaited = number;
-  WaitingScreen::startWaitingScreen(waitSeconds);
-  request.sendRequest(
-      [number, onAnswer = std::move(onAnswer), onLateAnswer = std::move(onLateAnswer)](const PortalAnswer& answer) {
-        if (number < firstAwaited) {
-          if (onLateAnswer) onLateAnswer(answer);
-          return;
-        }
-        WaitingScreen::stopWaitingScreen();
-        onAnswer(answer);
-      });
+  const WaitTicket wait = WaitingScreen::startWaitingScreen(waitSeconds);
+  request.sendRequest([number, wait, onAnswer = std::move(onAnswer),
+                       onLateAnswer = std::move(onLateAnswer)](const PortalAnswer& answer) {
+    if (number < firstAwaited) {
+      if (onLateAnswer) onLateAnswer(answer);
+      return;
+    }
+    WaitingScreen::stopWaitingScreen(wait);
+    onAnswer(answer);
+  });
+}
+
+void checkStoredToken(float waitSeconds, ApiPortal::Handler onAnswer) {
+  tokenCheckSession = Session::current().number;
+  send(ApiPortal(ApiPortal::kAuthen, "get_info"), waitSeconds,
+       [onAnswer = std::move(onAnswer)](const PortalAnswer& answer) {
+         tokenCheckSession.reset();
+         onAnswer(answer);
+       });
+}
+
+void takeStoredTokenAsLogin() {
+  const std::optional<int> checkedIn = std::exchange(tokenCheckSession, std::nullopt);
+  if (!checkedIn || *checkedIn != Session::current().number) return;
+  // The game server's handshake is this session's login now. The check's answer, if it comes, is the session's that
+  // stood before: it would run the login over the lobby a second time.
+  Session::advance();
 }
 
 void explainRefusal(const PortalAnswer& answer, int knownCode, std::string_view textKey) {
@@ -57,11 +78,12 @@ bool hasFailed(const PortalAnswer& answer) {
 }
 
 void openSession(const Json& data) {
+  Session::advance();
   const Json& user = data["user_info"];
   UserVO::userId = data["session"]["user_id"].asInt();
   UserVO::name = user["displayName"].asString();
   UserVO::avatarId = user["avtId"].asInt();
-  UserVO::gold = readGold(user["gold"]);
+  UserVO::setGold(readGold(user["gold"]));
   UserVO::loginType = static_cast<LoginType>(user["type"].asInt());
   UserVO::currentGameId = user["cid"].asString();
   UserVO::storeUserName(UserVO::name);

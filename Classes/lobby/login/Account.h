@@ -15,15 +15,21 @@ inline constexpr float kFormWait = 5;
 ApiPortal createRequest(std::string_view method, LoginType type, std::string_view userName, std::string_view password);
 // Sends it under the busy overlay, which stops before `onAnswer` is called. An answer that comes once the client has
 // given up waiting for it and sent a newer request goes to `onLateAnswer` instead, without touching the overlay; by
-// default it is left out.
+// default it is left out. Either is called only while the request's session stands.
 void send(const ApiPortal& request, float waitSeconds, ApiPortal::Handler onAnswer,
           ApiPortal::Handler onLateAnswer = {});
+
+// Asks the portal whether the stored token still logs in, under the busy overlay of `send`.
+void checkStoredToken(float waitSeconds, ApiPortal::Handler onAnswer);
+// The player has gone on with the stored token before its check answered (the game picker logs in with it): from here
+// on the token is a session of its own, and the check's late answer is left out. Does nothing once it has answered.
+void takeStoredTokenAsLogin();
 
 // Shows the text of `textKey` for the code that has one, and the portal's own words for any other.
 void explainRefusal(const PortalAnswer& answer, int knownCode, std::string_view textKey);
 // The portal was not reached, or claims a success without opening a session.
 bool hasFailed(const PortalAnswer& answer);
-// Fills the data model from a successful answer, and stores its token.
+// Opens a session (see Session), fills the data model from a successful answer, and stores its token.
 void openSession(const Json& data);
 
 }  // namespace cardhall::account

@@ -22,7 +22,8 @@ bool storeNewToken(const PortalAnswer& answer) {
   return true;
 }
 
-// The new token has to be stored even if the player gave up waiting and closed the form, or tried again since.
+// The new token has to be stored even if the player gave up waiting and closed the form, or tried again since; but not
+// once the session has ended, when it would sign the player who left back in (ApiPortal leaves such an answer out).
 void onRegisterResponse(const PortalAnswer& answer, const Callback& closeForm) {
   if (!answer.isDelivered) return showMessage("c_m12a");
   if (!answer.succeededOrReport()) return;

@@ -5,6 +5,7 @@
 #include "core/model/UserVO.h"
 #include "lobby/GameCatalogue.h"
 #include "lobby/SocketListener.h"
+#include "lobby/login/Account.h"
 #include "lobby/login/GameItem.h"
 #include "ui/Kit.h"
 #include "ui/widgets/PageView.h"
@@ -113,8 +114,9 @@ void GameList::connectToGame(std::string gameId, float waitSeconds) {
   if (!game || address.empty() || address[0].empty()) return showTip("t_m44");
   if (!game->createListener) return showTip("c_m122");
 
-  WaitingScreen::startWaitingScreen(waitSeconds);
-  transport.setListener(make<SocketListener>(), game->createListener());
+  account::takeStoredTokenAsLogin();
+  const WaitTicket handshakeWait = WaitingScreen::startWaitingScreen(waitSeconds);
+  transport.setListener(make<SocketListener>(handshakeWait), game->createListener());
   transport.gameName = gameId;
   if (UserVO::isDev) {
     transport.connect(UserVO::ip, game->developerPort);

@@ -50,7 +50,7 @@ void LoginLayout::clear() {
 
 void LoginLayout::checkToken() {
   if (UserVO::getToken().empty()) return;
-  account::send(ApiPortal(ApiPortal::kAuthen, "get_info"), kTokenWait, guarded(this, &LoginLayout::onLoginResponse));
+  account::checkStoredToken(kTokenWait, guarded(this, &LoginLayout::onLoginResponse));
 }
 
 void LoginLayout::onLoginBtnClicked() {

@@ -141,7 +141,11 @@ void ProfileView::showOwnName(std::string_view name) {
 
 void ProfileView::showAvatar(int avatarId, const std::string& url) {
   avatarButton_->setVisible(false);
-  if (url.empty()) return replaceAvatar(Sprite::create(avatarPicture(avatarId)), 1.2F);
+  if (url.empty()) {
+    // A download still on its way is of a picture that the profile has gone on from.
+    ImageSync::getIns().unregisterDelegate(this);
+    return replaceAvatar(Sprite::create(avatarPicture(avatarId)), 1.2F);
+  }
   ImageSync::getIns().createAsyncWithUrl(url, this, &ProfileView::onAvatarLoaded);
 }
 

@@ -70,6 +70,8 @@ void RoomProfile::setTouchPriority(int priority) {
 }
 
 void RoomProfile::showBuiltInAvatar() {
+  // A download still on its way is of a picture that the header has gone on from.
+  ImageSync::getIns().unregisterDelegate(this);
   const auto avatar = ImageCropUtil::getCycleSprite(avatarPicture(UserVO::getAvatarId()));
   avatar->setScale(0.8F);
   replaceAvatar(frame_->addAt(avatar, anchor::kCenter, frame_->getCenter(), 1));

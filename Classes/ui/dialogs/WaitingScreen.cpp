@@ -11,14 +11,25 @@ namespace cardhall {
 namespace {
 
 constexpr int kDimming = 100;
+constexpr int kNoCommand = -1;
 
 Handle<WaitingScreen>& current() { return immortal<Handle<WaitingScreen>>(); }
 
 }  // namespace
 
-void WaitingScreen::startWaitingScreen(float seconds) {
+WaitTicket WaitingScreen::startWaitingScreen(float seconds) {
+  const WaitTicket ticket = newWaitTicket();
+  startWaitingScreen(seconds, ticket);
+  return ticket;
+}
+
+void WaitingScreen::startWaitingScreen(float seconds, WaitTicket ticket) { show(seconds, ticket, kNoCommand); }
+
+void WaitingScreen::startWaitingFor(int command, float seconds) { show(seconds, newWaitTicket(), command); }
+
+void WaitingScreen::show(float seconds, WaitTicket ticket, int command) {
   if (current()) current()->removeFromParent();
-  const auto overlay = make<WaitingScreen>(seconds);
+  const auto overlay = make<WaitingScreen>(seconds, ticket, command);
   current() = overlay;
   addToScene(overlay, zorder::kBusyOverlay);
 }
@@ -27,9 +38,18 @@ void WaitingScreen::stopWaitingScreen() {
   if (current()) current()->stop();
 }
 
+void WaitingScreen::stopWaitingScreen(WaitTicket ticket) {
+  if (current() && current()->ticket_ == ticket) current()->stop();
+}
+
+void WaitingScreen::stopWaitingFor(int command) {
+  if (current() && current()->command_ == command) current()->stop();
+}
+
 bool WaitingScreen::isWaiting() { return current() && current()->isTouchEnabled(); }
 
-WaitingScreen::WaitingScreen(float seconds) : OnTopObjectUtil(priority::kBusyOverlay) {
+WaitingScreen::WaitingScreen(float seconds, WaitTicket ticket, int command)
+    : OnTopObjectUtil(priority::kBusyOverlay), ticket_(ticket), command_(command) {
   addChild(ColorLayer::create(color::kBlack, kDimming));
   spinner_ = addAt(Spinner::create(), getCenter());
   runAction(after(seconds, [this] { onTimeOut(); }));

@@ -37,6 +37,8 @@ class MiniGameController : public Object {
   void connectToServer();
   void onConnectSuccess();
   void onDisconnect();
+  // Whatever ended the connection, no board is to speak on it again.
+  void closeBoards();
 
   BaseMiniGameView* getView(const std::string& name) const;
   void setGameView(const std::string& name, BaseMiniGameView* board);
@@ -51,8 +53,6 @@ class MiniGameController : public Object {
 
  private:
   TX_GameView* taiXiuBoard() const;
-  // Whatever ended the connection, no board is to speak on it again.
-  void closeBoards();
 
   std::string gameName_ = kTaiXiu;
   std::map<std::string, Handle<BaseMiniGameView>> boards_;

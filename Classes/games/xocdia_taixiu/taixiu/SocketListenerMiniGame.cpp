@@ -12,7 +12,7 @@ namespace {
 MiniGameController& controller() { return MiniGameController::getInstance(); }
 
 void setGold(Gold gold) {
-  UserVO::gold = gold;
+  UserVO::setGold(gold);
   CoreEvents::getInstance().profileChanged.emit();
 }
 
