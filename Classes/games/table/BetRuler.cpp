@@ -29,9 +29,7 @@ BetRuler::BetRuler(const BetRulerLook& look)
                  {slider_->getWidth() / 2, slider_->getHeight() + 10});
 
   confirm_ = ButtonUtil::createButtonWithImage(art::kConfirm, guarded(this, &BetRuler::onConfirmBtnClicked));
-  auto greyed = Sprite::create(art::kConfirm);
-  greyed->setColor(color::kGrey);
-  confirm_->setDisabledLook(std::move(greyed));
+  ButtonUtil::greyWhenDisabled(*confirm_, art::kConfirm);
   addMenu(*this, look.touchPriority - 2)->addAt(confirm_, anchor::kBottom, {x, 10})->setScale(look.confirmScale);
 }
 

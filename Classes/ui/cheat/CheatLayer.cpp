@@ -60,9 +60,7 @@ CheatLayer::CheatLayer() : ColorLayer(color::kBlack, kPanelOpacity, winSize() - 
 
 Ref<Button> CheatGui::createCheatButton() {
   auto button = ButtonUtil::createFadingButton(art::kArrow, kPressedArrowOpacity, showCheatLayer);
-  const auto disabled = Sprite::create(art::kArrow);
-  disabled->setColor(color::kGrey);
-  button->setDisabledLook(disabled);
+  ButtonUtil::greyWhenDisabled(*button, art::kArrow);
   return button;
 }
 

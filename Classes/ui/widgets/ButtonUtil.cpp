@@ -32,6 +32,10 @@ Ref<Button> createStateButton(std::string_view name, char disabledState, Callbac
 
 }  // namespace
 
+void ButtonUtil::greyWhenDisabled(Button& button, std::string_view picture, Color tint) {
+  button.setDisabledLook(shaded(Sprite::create(picture), tint, kOpaque));
+}
+
 Ref<Button> ButtonUtil::createButtonWithImage(std::string_view picture, Callback callback) {
   return createFadingButton(picture, kFaintOpacity, std::move(callback));
 }

@@ -46,6 +46,9 @@ class ButtonUtil {
   static Ref<Button> createButtonWithImage3State(std::string_view name, Callback callback);
   // The same, with NAME_P as the disabled look too.
   static Ref<Button> createButtonWithImage2State(std::string_view name, Callback callback);
+
+  // While disabled, the button shows its picture tinted, so that it reads as not on offer.
+  static void greyWhenDisabled(Button& button, std::string_view picture, Color tint = color::kGrey);
 };
 
 }  // namespace cardhall

@@ -34,9 +34,7 @@ BaCaySideBetMenu::BaCaySideBetMenu(Size seatSize, int position)
 
 void BaCaySideBetMenu::addAcceptButton(int position) {
   acceptButton_ = ButtonUtil::createButtonWithImage(art::kAccept, guarded(this, &BaCaySideBetMenu::accept));
-  auto greyed = Sprite::create(art::kAccept);
-  greyed->setColor(color::kGrey);
-  acceptButton_->setDisabledLook(std::move(greyed));
+  ButtonUtil::greyWhenDisabled(*acceptButton_, art::kAccept);
   const Size size = acceptButton_->getContentSize();
   acceptButton_->setTouchArea(size * 2);
 

@@ -88,9 +88,7 @@ void LiengGameView::addButtons() {
   const auto make = [&](LiengButton button, const char* picture, Callback onTap) {
     const auto created = menu->addChild(ButtonUtil::createButtonWithImage(picture, kPressedTint, std::move(onTap)));
     created->setAnchorPoint(anchor::kBottomRight);
-    auto greyed = Sprite::create(picture);
-    greyed->setColor(kPressedTint);
-    created->setDisabledLook(std::move(greyed));
+    ButtonUtil::greyWhenDisabled(*created, picture, kPressedTint);
     return buttons_[static_cast<int>(button)] = created;
   };
   // After a move the buttons wait for its echo.

@@ -66,9 +66,7 @@ OwnerDeck::OwnerDeck(const st_PlayerFull& player, TalaView& view) : Deck(player,
   for (const auto& [button, picture] : {std::pair{throwButton_, art::kThrowButton},
                                         {spendButton_, art::kSpendButton},
                                         {showButton_, art::kShowButton}}) {
-    const auto disabled = Sprite::create(picture);
-    disabled->setColor(color::kGrey);
-    button->setDisabledLook(disabled);
+    ButtonUtil::greyWhenDisabled(*button, picture);
   }
 }
 

@@ -61,11 +61,8 @@ SheddingHand::SheddingHand(const st_PlayerFull& player, const SheddingVariant& v
   passButton_ =
       addButton(art::kPassButton, &SheddingHand::userPassTurn, anchor::kBottomRight, {winSize().width - 238, 110});
 
-  for (const auto& [button, picture] : {std::pair{throwButton_, art::kThrowButton}, {passButton_, art::kPassButton}}) {
-    const auto disabled = Sprite::create(picture);
-    disabled->setColor(color::kGrey);
-    button->setDisabledLook(disabled);
-  }
+  ButtonUtil::greyWhenDisabled(*throwButton_, art::kThrowButton);
+  ButtonUtil::greyWhenDisabled(*passButton_, art::kPassButton);
 
   getProfile().setPosition({arrangeButton_->getWidth() + 15, -70});
   getBadges().setPosition(getProfileCenter());

@@ -32,9 +32,7 @@ inline void offerButton(Button& button, bool isOffered) {
 // A button that sends a request, and is greyed while it is held back.
 inline Ref<Button> createRequestButton(std::string_view picture, Callback callback) {
   auto button = ButtonUtil::createButtonWithImage(picture, std::move(callback));
-  auto greyed = Sprite::create(picture);
-  greyed->setColor(color::kGrey);
-  button->setDisabledLook(std::move(greyed));
+  ButtonUtil::greyWhenDisabled(*button, picture);
   return button;
 }
 
