@@ -47,6 +47,8 @@ class Driver : public Object {
   void tap(const Node& node);
   void tap(const Ref<const Node>& node);
   void tapPicture(std::string_view name);
+  // Taps the picture where it shows, and nothing where it has gone: a greyed control still takes the tap.
+  void tapPictureIfShown(std::string_view name);
   void tapText(std::string_view text);
   // A drag comes to rest before the finger lifts; a swipe lifts it in full motion.
   void drag(Vec2 from, Vec2 to, float seconds = 0.3F);

@@ -128,6 +128,10 @@ void Driver::tap(const Ref<const Node>& node) { tapFound(node, "such node"); }
 
 void Driver::tapPicture(std::string_view name) { tapFound(findPicture(name), fmt::format("picture \"{}\"", name)); }
 
+void Driver::tapPictureIfShown(std::string_view name) {
+  if (const auto node = findPicture(name)) tap(*node);
+}
+
 void Driver::tapText(std::string_view text) { tapFound(findText(text), fmt::format("text \"{}\"", text)); }
 
 void Driver::tapFound(const Ref<const Node>& node, std::string_view description) {

@@ -472,11 +472,6 @@ struct ChanTaps {
 
 class ChanOnce : public ChanTable, public ::testing::WithParamInterface<ChanTaps> {};
 
-// A control that has gone, or is greyed, takes the tap as nothing.
-void tapIfShown(TableDriver& driver, std::string_view picture) {
-  if (const auto button = driver.findPicture(picture)) driver.tap(*button);
-}
-
 void tapStart(TableDriver& driver) {
   for (const auto& child : table().getChildren()) {
     if (const auto start = std::dynamic_pointer_cast<StartButton>(child)) {
@@ -514,48 +509,48 @@ INSTANTIATE_TEST_SUITE_P(
         ChanTaps{"BackArrowBetweenGames",
                  [](TableDriver& driver) {
                    driver.join(seated());
-                   tapIfShown(driver, "back_icon.png");
-                   tapIfShown(driver, "back_icon.png");
+                   driver.tapPictureIfShown("back_icon.png");
+                   driver.tapPictureIfShown("back_icon.png");
                    driver.receive(gameStart(1));
-                   tapIfShown(driver, "back_icon.png");
+                   driver.tapPictureIfShown("back_icon.png");
                    driver.receive(TableCommand::GameEnd);
                  },
                  {sent(TableCommand::UserExitRoom), sent(TableCommand::UserExitRoom)}},
         ChanTaps{"FirstDrawReplayedInTheGame",
                  [](TableDriver& driver) {
                    dealFirst(driver);
-                   tapIfShown(driver, kFirstDraw);
+                   driver.tapPictureIfShown(kFirstDraw);
                    driver.receive(bocCai(17, 2));
                    driver.run(3);
                    replay(driver);
-                   tapIfShown(driver, kFirstDraw);
+                   driver.tapPictureIfShown(kFirstDraw);
                  },
                  {kBocCai}},
         ChanTaps{"FirstDrawReplayedBetweenGames",
                  [](TableDriver& driver) {
                    dealFirst(driver);
-                   tapIfShown(driver, kFirstDraw);
+                   driver.tapPictureIfShown(kFirstDraw);
                    driver.receive(bocCai(17, 2));
                    driver.receive(TableCommand::GameEnd);
                    replay(driver);
-                   tapIfShown(driver, kFirstDraw);
+                   driver.tapPictureIfShown(kFirstDraw);
                  },
                  {kBocCai}},
         ChanTaps{"FirstDrawReplayedWhileItIsOut",
                  [](TableDriver& driver) {
                    dealFirst(driver);
-                   tapIfShown(driver, kFirstDraw);
+                   driver.tapPictureIfShown(kFirstDraw);
                    replay(driver);
                    driver.saveScreen("chan-first-draw-out");
-                   tapIfShown(driver, kFirstDraw);
+                   driver.tapPictureIfShown(kFirstDraw);
                  },
                  {kBocCai}},
         ChanTaps{"FirstDrawAgainAfterARefusal",
                  [](TableDriver& driver) {
                    dealFirst(driver);
-                   tapIfShown(driver, kFirstDraw);
+                   driver.tapPictureIfShown(kFirstDraw);
                    driver.receive(serverError(ChanCommand::BocCai, 1));
-                   tapIfShown(driver, kFirstDraw);
+                   driver.tapPictureIfShown(kFirstDraw);
                  },
                  {kBocCai, kBocCai}},
         // A start that the server did not take is offered again once the seats change.

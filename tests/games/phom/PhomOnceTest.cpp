@@ -19,11 +19,6 @@ struct Taps {
 
 class PhomOnce : public PhomTable, public testing::WithParamInterface<Taps> {};
 
-// A control that has gone, or is greyed, takes the tap as nothing.
-void tapIfShown(PhomTable& table, std::string_view picture) {
-  if (const auto button = table.findPicture(picture)) table.tap(*button);
-}
-
 void tapPile(PhomTable& table) { table.tap(phom::table().getCardPool().getWorldBox().center()); }
 
 void tapDiscardToEat(PhomTable& table) {
@@ -109,18 +104,18 @@ INSTANTIATE_TEST_SUITE_P(
         Taps{"ShowTwice",
              [](PhomTable& table) {
                showTurn(table);
-               tapIfShown(table, kShowButton);
-               tapIfShown(table, kShowButton);
+               table.tapPictureIfShown(kShowButton);
+               table.tapPictureIfShown(kShowButton);
              },
              {kShow}},
         // Another chair's show answers nothing of the player's.
         Taps{"ShowAroundAnotherChairsShow",
              [](PhomTable& table) {
                showTurn(table);
-               tapIfShown(table, kShowButton);
+               table.tapPictureIfShown(kShowButton);
                table.settle(shown(Seats::kRight, "6h 7h 8h"));
                table.saveScreen("phom-show-out");
-               tapIfShown(table, kShowButton);
+               table.tapPictureIfShown(kShowButton);
              },
              {kShow}},
         // The player shows one of two melds; the show is over once the server has it.
@@ -130,18 +125,18 @@ INSTANTIATE_TEST_SUITE_P(
                table.receive(showRequest(kOwn, "2s 3s 4s 9h 9d 9c Kc Qd 7c 5h"));
                table.run(1);
                for (const char* nine : {"9h", "9d", "9c"}) table.tapCard(nine);
-               tapIfShown(table, kShowButton);
+               table.tapPictureIfShown(kShowButton);
                table.settle(shown(kOwn, "2s 3s 4s"));
                for (const char* nine : {"9h", "9d", "9c"}) table.tapCard(nine);
-               tapIfShown(table, kShowButton);
+               table.tapPictureIfShown(kShowButton);
              },
              {kShow}},
         Taps{"ShowAgainAfterARefusal",
              [](PhomTable& table) {
                showTurn(table);
-               tapIfShown(table, kShowButton);
+               table.tapPictureIfShown(kShowButton);
                table.receive(serverError(PhomCommand::ShowPhom, 1));
-               tapIfShown(table, kShowButton);
+               table.tapPictureIfShown(kShowButton);
              },
              {kShow, kShow}},
         Taps{"DiscardAgainAfterARefusal",
@@ -149,19 +144,19 @@ INSTANTIATE_TEST_SUITE_P(
                table.deal("2s 3s 4s 9h 9d Kc Qd 7c 5h Js");
                table.settle(turn(kOwn, false));
                table.tapCard("Kc");
-               tapIfShown(table, kThrowButton);
+               table.tapPictureIfShown(kThrowButton);
                table.receive(serverError(PhomCommand::ThrowCard, 1));
                table.tapCard("Kc");
-               tapIfShown(table, kThrowButton);
+               table.tapPictureIfShown(kThrowButton);
              },
              {kDiscard, kDiscard}},
         // The second card is still on its way when the first one lands: it is not offered again.
         Taps{"LayOffWhileOneIsOut",
              [](PhomTable& table) {
                layOffTurn(table);
-               tapIfShown(table, kSpendButton);
+               table.tapPictureIfShown(kSpendButton);
                table.settle(spent(kOwn, "5s", kOwn, "2s"));
-               tapIfShown(table, kSpendButton);
+               table.tapPictureIfShown(kSpendButton);
              },
              {sent(PhomCommand::SpendCard, Byte(kOwn), Byte(id("5s")), Byte(kOwn), Byte(id("2s"))),
               sent(PhomCommand::SpendCard, Byte(kOwn), Byte(id("8s")), Byte(Seats::kTop), Byte(id("8c")))}},
@@ -169,10 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
         Taps{"BackArrowBetweenGames",
              [](PhomTable& table) {
                table.join(joined());
-               tapIfShown(table, "back_icon.png");
-               tapIfShown(table, "back_icon.png");
+               table.tapPictureIfShown("back_icon.png");
+               table.tapPictureIfShown("back_icon.png");
                table.receive(gameStart());
-               tapIfShown(table, "back_icon.png");
+               table.tapPictureIfShown("back_icon.png");
                table.receive(gameEnd());
              },
              {sent(TableCommand::UserExitRoom), sent(TableCommand::UserExitRoom)}}),
