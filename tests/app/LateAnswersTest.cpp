@@ -24,6 +24,7 @@
 #include "lobby/profile/RoomProfileManager.h"
 #include "lobby/quickjoin/DailyGift.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/hall/Message.h"
 #include "shop/VendorPayment.h"
 #include "shop/VoteView.h"
 #include "tests/lobby/login/LoginDriver.h"
@@ -599,6 +600,33 @@ TEST_F(LateAnswers, OfTheTaiXiuBoardEndNoCardTopUpsOverlay) {
   tapPicture("shop/b_1.png");
   run(kDelay - 1);
   expectTheTopUpsOverlayToStay("the board's notices");
+  awaitTheTopUpsAnswer(1);
+}
+
+// An award exchange over the game server outwaits its overlay, and its answer comes while a card top-up waits.
+TEST_F(LateAnswers, OfAnAwardExchangeEndNoCardTopUpsOverlay) {
+  startAsTheFirstPlayer();
+  enterLobby(game_id::kSam);
+  // The game server holds both requests, and the test sends their answers.
+  for (const LobbyCommand request : {LobbyCommand::ChangeAward, LobbyCommand::PayCard}) {
+    sandbox().setIgnored(static_cast<int>(request));
+  }
+  tapPicture("login/m_232.png");
+  run(0.5F);
+  tapText(textOf("t_m13"));
+  tapText("Vinaphone");
+  tapText(textOf("t_m16"));
+  tapText("20K");
+  tapPicture("shop/o23.png");
+  giveUp(kPaymentWait);
+  ASSERT_EQ(sandbox().payloads(static_cast<int>(LobbyCommand::ChangeAward)).size(), 1U);
+
+  payWithCard();
+  sandbox().send(sandbox::Message(LobbyCommand::ChangeAward).text("Đổi thưởng thành công").int64(UserVO::gold));
+  ASSERT_TRUE(waitFor("the exchange's answer", [this] { return !dialogText().empty(); }));
+  tapOk();
+  expectTheTopUpsOverlayToStay("the exchange's answer");
+  sandbox().send(sandbox::Message(LobbyCommand::PayCard).int32(0).text("Nạp thẻ thành công").int64(UserVO::gold));
   awaitTheTopUpsAnswer(1);
 }
 
