@@ -44,15 +44,8 @@ bool isLoginSceneOnTop() {
   return shell && shell->getViewInGuiLayer<LoginView>(LoginView::LOGIN_VIEW_TAG);
 }
 
-// The handshake. A dispatcher made without an overlay of its own (the mini game's) ends whichever is up.
-
-void stopHandshakeWait(WaitTicket wait) {
-  if (wait) {
-    WaitingScreen::stopWaitingScreen(wait);
-  } else {
-    WaitingScreen::stopWaitingScreen();
-  }
-}
+// The handshake. A dispatcher made without an overlay of its own (the mini game's) ends none: any that is up waits for
+// something else.
 
 void onHello() {
   sendToServer(
@@ -71,7 +64,7 @@ void onLoggedIn() {
 }
 
 void onLoginAnswer(LoginResult result, WaitTicket wait) {
-  stopHandshakeWait(wait);
+  WaitingScreen::stopWaitingScreen(wait);
   switch (result) {
     case LoginResult::Accepted: return onLoggedIn();
     case LoginResult::TokenExpired: showMessage("c_m1012", LoginView::onLogoutComplete); break;
@@ -101,7 +94,7 @@ void onGameConfig(const CmdReceiveGameConfig& answer, WaitTicket wait) {
   auto& config = ConfigLoader::getInstance();
   config.loadSocketConfig(answer.json);
   RoomVO::updateBySocketConfig(config.getSocketConfig());
-  stopHandshakeWait(wait);
+  WaitingScreen::stopWaitingScreen(wait);
   if (isLoginSceneOnTop()) Director::getInstance().pushScene(QuickJoinLobby::scene());
 }
 
@@ -203,7 +196,7 @@ void onChat(const CmdReceiveChatAll& line) {
 // Channels and tables.
 
 void onChannelSelected() {
-  WaitingScreen::stopWaitingScreen();
+  WaitingScreen::stopWaitingFor(LobbyCommand::SelectChannel);
   if (const auto browser = RoomView::findOnTop()) browser->onChannelConfirmed();
 }
 
@@ -214,11 +207,11 @@ void onTableList(const CPacket& packet) {
     channel->tables = decode<CmdReceiveRefreshTable>(packet).tables;
     browser->reloadData();
   }
-  WaitingScreen::stopWaitingScreen();
+  WaitingScreen::stopWaitingFor(LobbyCommand::RefreshTable);
 }
 
 void onCreateTableResult(const CmdReceiveTableResult& result) {
-  WaitingScreen::stopWaitingScreen();
+  WaitingScreen::stopWaitingFor(LobbyCommand::CreateTable);
   switch (result.code) {
     case 1:
     case 2: return showMessage("c_m3017");
@@ -234,7 +227,7 @@ void onCreateTableResult(const CmdReceiveTableResult& result) {
 }
 
 void onQuickPlayResult(const CmdReceiveTableResult& answer) {
-  WaitingScreen::stopWaitingScreen();
+  WaitingScreen::stopWaitingFor(LobbyCommand::QuickPlayResult);
   const auto result = static_cast<QuickPlayResult>(answer.code);
   if (result == QuickPlayResult::NoTable) showMessage("c_m1011");
   if (const auto browser = RoomView::findOnTop(); browser && result == QuickPlayResult::CreateOne) browser->makeRoom();
@@ -264,7 +257,7 @@ void explainRefusedJoin(int code) {
 }
 
 void onJoinTableResult(const CmdReceiveTableResult& result) {
-  WaitingScreen::stopWaitingScreen();
+  WaitingScreen::stopWaitingFor(LobbyCommand::JoinRoomResult);
   explainRefusedJoin(result.code);
   if (SceneCommon* shell = SceneCommon::getCurrent()) shell->showLoading(false);
   sendToServer(CmdSendRefreshTable());

@@ -19,7 +19,7 @@ bool submitCard(int cardType, std::string_view pin, std::string_view serial) {
     return false;
   }
   if (SocketEV::getInstance().isConnecting()) {
-    WaitingScreen::startWaitingFor(static_cast<int>(LobbyCommand::PayCard), kServerWait);
+    WaitingScreen::startWaitingFor(kServerWait, LobbyCommand::PayCard);
     sendToServer(CmdSendRequestPayCard(cardType, pin, serial));
   } else {
     ApiPayment::payCard(cardType, pin, serial);
@@ -29,7 +29,7 @@ bool submitCard(int cardType, std::string_view pin, std::string_view serial) {
 
 void submitAwardExchange(int vendorId, int awardId) {
   if (SocketEV::getInstance().isConnecting()) {
-    WaitingScreen::startWaitingFor(static_cast<int>(LobbyCommand::ChangeAward), kServerWait);
+    WaitingScreen::startWaitingFor(kServerWait, LobbyCommand::ChangeAward);
     sendToServer(CmdSendChangeAward(vendorId, awardId, kNoThirdValue));
   } else {
     ApiPayment::changeReward(awardId, vendorId);

@@ -35,15 +35,14 @@ class Dispatcher : public ::testing::Test, public TableDriver {
   explicit Dispatcher(std::string gameId = game_id::kTienLenTT)
       : TableDriver(std::move(gameId), makeListener<BareTableListener>) {}
 
-  // A new connection from the login scene, before the server has said anything.
+  // A new connection from the login scene, under its handshake's overlay, before the server has said anything.
   void connectAfresh(std::string gameId = game_id::kSam) {
     Director::getInstance().popToRootScene();
     runFrame();
     takeBytes();
     auto& transport = SocketEV::getInstance();
-    transport.setListener(make<SocketListener>(), make<BareTableListener>());
     transport.gameName = std::move(gameId);
-    WaitingScreen::startWaitingScreen(5);
+    transport.setListener(make<SocketListener>(WaitingScreen::startWaitingScreen(5)), make<BareTableListener>());
     transport.connect("127.0.0.1", 1);
   }
 
@@ -58,7 +57,7 @@ class Dispatcher : public ::testing::Test, public TableDriver {
 
   // The dialog that an awaited answer leads to, which is then closed; "" for none.
   std::string answerWith(const CPacket& packet) {
-    WaitingScreen::startWaitingFor(packet.commandId, 5);
+    WaitingScreen::startWaitingFor(5, packet.commandId);
     receive(packet);
     EXPECT_FALSE(isBusy());
     std::string text = dialogText();
@@ -241,6 +240,42 @@ TEST_F(Dispatcher, FeedsTheRoomBrowser) {
 
   receive(LobbyCommand::QuickPlayResult, Byte(2), Byte(0));
   EXPECT_TRUE(find<MakeRoom>());
+}
+
+// A card top-up waits while the server answers the lobby's other requests, and sends the Tai Xiu board's notices: none
+// of them ends its overlay.
+TEST_F(Dispatcher, EndsOnlyTheOverlayOfTheRequestAnswered) {
+  openRoomBrowser();
+  const std::pair<const char*, Callback> others[] = {
+      {"channel", [this] { receive(LobbyCommand::SelectChannel); }},
+      {"tables", [this] { receive(LobbyCommand::RefreshTable, Raw(std::string(18, '\0'))); }},
+      {"new table", [this] { receive(LobbyCommand::CreateTable, Byte(1), Long(0)); }},
+      {"quick play", [this] { receive(LobbyCommand::QuickPlayResult, Byte(1), Byte(0)); }},
+      {"join", [this] { receive(LobbyCommand::JoinRoomResult, Byte(1)); }},
+      {"exchange", [this] { receive(LobbyCommand::ChangeAward, String("sent"), Long(kGold)); }},
+      {"roll",
+       [this] {
+         receiveFrame(
+             frameOf(hex("01 21 36 00  00 00 00 01  00 00 00 01  00 00  00 00  00 00"
+                         "00 00 00 1E  00 00  00 00 00 00  00 00")));
+       }},
+  };
+  for (const auto& [name, answer] : others) {
+    WaitingScreen::startWaitingFor(5, LobbyCommand::PayCard);
+    answer();
+    EXPECT_TRUE(isBusy()) << name;
+    DialogManager::getIns().clearAllDialog();
+    run(0.1F);
+  }
+
+  // The mini game's own connection has no overlay of its own for its login to end.
+  auto& transport = SocketEV::getInstance();
+  transport.setListener(make<SocketListener>(), make<BareTableListener>());
+  transport.gameName = game_id::kMiniGame;
+  transport.connect("127.0.0.1", 1);
+  WaitingScreen::startWaitingFor(5, LobbyCommand::PayCard);
+  receive(LobbyCommand::Login);
+  EXPECT_TRUE(isBusy()) << "login";
 }
 
 TEST_F(Dispatcher, GivesSupportAndStartUpGiftsOnlyInTheRoomBrowser) {

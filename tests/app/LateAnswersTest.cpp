@@ -24,9 +24,11 @@
 #include "lobby/profile/RoomProfileManager.h"
 #include "lobby/quickjoin/DailyGift.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/hall/Message.h"
 #include "shop/VendorPayment.h"
 #include "shop/VoteView.h"
 #include "tests/lobby/login/LoginDriver.h"
+#include "tests/players/TaiXiuPlayer.h"
 #include "ui/table/Avatars.h"
 
 namespace cardhall::test {
@@ -93,8 +95,14 @@ class LateAnswers : public ::testing::Test, public LoginDriver {
     tapText(textOf(textKey));
   }
 
-  // Tops up on the portal, from the picker, with the card of the player's welcome mail.
+  // Tops up on the portal from the picker, or on the game server from a lobby, with the card of the player's welcome
+  // mail.
   void payWithCard() {
+    fillInTheCard();
+    tapPicture("shop/b_1.png");
+  }
+
+  void fillInTheCard() {
     const sandbox::ScratchCard card = sandbox().account(UserVO::userId).cards.front();
     tapPicture("login/iu_12.png");
     run(0.5F);
@@ -105,7 +113,6 @@ class LateAnswers : public ::testing::Test, public LoginDriver {
     fill(boxes[1], card.pin);
     tapText(textOf("t_m13"));
     tapText("Viettel");
-    tapPicture("shop/b_1.png");
   }
 
   void leavePaymentPanel() {
@@ -130,6 +137,22 @@ class LateAnswers : public ::testing::Test, public LoginDriver {
     closePopups();
     ASSERT_TRUE(waitFor(
         "the lobby", [this] { return isInLobby(); }, 15));
+  }
+
+  // A card top-up over the game server has waited under its overlay while something else came: the overlay is up, and
+  // the card cannot go again.
+  void expectTheTopUpsOverlayToStay(std::string_view what) {
+    EXPECT_TRUE(isBusy()) << what;
+    tapPicture("shop/b_1.png");
+    EXPECT_EQ(sandbox().payloads(static_cast<int>(LobbyCommand::PayCard)).size(), 1U) << what;
+  }
+
+  // Only the top-up's own answer ends its overlay.
+  void awaitTheTopUpsAnswer(float answerTime) {
+    ASSERT_TRUE(waitFor(
+        "the top-up's answer", [this] { return !dialogText().empty(); }, answerTime + 1));
+    EXPECT_THAT(dialogText(), testing::HasSubstr("Nạp thẻ thành công"));
+    EXPECT_FALSE(isBusy());
   }
 
   int lanId() const { return lan_.userId; }
@@ -558,6 +581,53 @@ TEST_F(LateAnswers, OfAGameServersLoginEndNoNewerRequestsOverlay) {
   run(2 * kDelay - GameList::kHandshakeWait);
   EXPECT_EQ(sandbox().heldWebAnswers().waiting, 1);
   EXPECT_TRUE(isBusy());
+}
+
+// The Tai Xiu board's notices come unasked, the last of them after the board has closed over the lobby's top-up panel.
+TEST_F(LateAnswers, OfTheTaiXiuBoardEndNoCardTopUpsOverlay) {
+  startAsTheFirstPlayer();
+  enterLobby(game_id::kSam);
+  fillInTheCard();
+  TaiXiuPlayer player(*this);
+  ASSERT_TRUE(player.openBoard());
+  ASSERT_TRUE(player.waitForBets());
+  // The bots bet every second: their notices are on the way as the board closes.
+  constexpr float kDelay = 3;
+  setGameServerDelay(kDelay);
+  run(kDelay);
+  player.closeBoard();
+  ASSERT_FALSE(player.board());
+  tapPicture("shop/b_1.png");
+  run(kDelay - 1);
+  expectTheTopUpsOverlayToStay("the board's notices");
+  awaitTheTopUpsAnswer(1);
+}
+
+// An award exchange over the game server outwaits its overlay, and its answer comes while a card top-up waits.
+TEST_F(LateAnswers, OfAnAwardExchangeEndNoCardTopUpsOverlay) {
+  startAsTheFirstPlayer();
+  enterLobby(game_id::kSam);
+  // The game server holds both requests, and the test sends their answers.
+  for (const LobbyCommand request : {LobbyCommand::ChangeAward, LobbyCommand::PayCard}) {
+    sandbox().setIgnored(static_cast<int>(request));
+  }
+  tapPicture("login/m_232.png");
+  run(0.5F);
+  tapText(textOf("t_m13"));
+  tapText("Vinaphone");
+  tapText(textOf("t_m16"));
+  tapText("20K");
+  tapPicture("shop/o23.png");
+  giveUp(kPaymentWait);
+  ASSERT_EQ(sandbox().payloads(static_cast<int>(LobbyCommand::ChangeAward)).size(), 1U);
+
+  payWithCard();
+  sandbox().send(sandbox::Message(LobbyCommand::ChangeAward).text("Đổi thưởng thành công").int64(UserVO::gold));
+  ASSERT_TRUE(waitFor("the exchange's answer", [this] { return !dialogText().empty(); }));
+  tapOk();
+  expectTheTopUpsOverlayToStay("the exchange's answer");
+  sandbox().send(sandbox::Message(LobbyCommand::PayCard).int32(0).text("Nạp thẻ thành công").int64(UserVO::gold));
+  awaitTheTopUpsAnswer(1);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class GameListener : public ClientListener {
   // The player has been given a seat. These two open a View made from `args`, unless a table is open already.
   template <class... Args>
   static void openTable(Args&&... args) {
-    WaitingScreen::stopWaitingScreen();
+    WaitingScreen::stopWaitingFor(TableCommand::JoinRoomSuccess);
     open(TableSlot::Entrance::SlideIn, std::forward<Args>(args)...);
   }
 

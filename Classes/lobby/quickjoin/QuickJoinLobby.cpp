@@ -174,7 +174,7 @@ void QuickJoinLobby::onBetItemSelected(std::size_t level) {
   SoundManager::playButtonClick();
   if (level >= BetConfigVO::status.size() || !BetConfigVO::status[level]) return;
   sendToServer(CmdSendQuickJoin(level));
-  WaitingScreen::startWaitingScreen(kQuickJoinTimeOut);
+  WaitingScreen::startWaitingFor(kQuickJoinTimeOut, TableCommand::JoinRoomSuccess, LobbyCommand::QuickPlayResult);
 }
 
 void QuickJoinLobby::onQuitBtnClicked() {

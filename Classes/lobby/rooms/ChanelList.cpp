@@ -71,8 +71,8 @@ bool ChanelList::touchBegan(const Touch& touch) {
 
 void ChanelList::onChanelSelected(int index) {
   if (index < 0 || index >= tabCount_) return;
-  WaitingScreen::startWaitingScreen(room_browser::kAnswerTime);
   if (std::exchange(current_, index) == index) {
+    WaitingScreen::startWaitingFor(room_browser::kAnswerTime, LobbyCommand::RefreshTable);
     sendToServer(CmdSendRefreshTable());
     return refreshIcon_->runAction(repeat(rotateBy(0.35F, 360), 2));
   }
@@ -81,6 +81,7 @@ void ChanelList::onChanelSelected(int index) {
   marker_->stopAllActions();
   marker_->runAction(
       sequence(moveTo(kSlideTime, {leftOfTab(index) - 1, 0}), call([this] { refreshIcon_->stopAllActions(); })));
+  WaitingScreen::startWaitingFor(room_browser::kAnswerTime, LobbyCommand::SelectChannel);
   sendToServer(encode<CmdSendSelectChannel>(index));
 }
 

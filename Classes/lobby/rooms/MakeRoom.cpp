@@ -123,7 +123,8 @@ void MakeRoom::makeRoomClick() {
 
   sendToServer(encode<CmdSendCreateRoom>(name, slider_->getNearestStop(), modes_ ? modes_->getValue() : 0));
   close();
-  WaitingScreen::startWaitingScreen(room_browser::kAnswerTime);
+  // A table made is one the player sits at.
+  WaitingScreen::startWaitingFor(room_browser::kAnswerTime, LobbyCommand::CreateTable, TableCommand::JoinRoomSuccess);
 }
 
 }  // namespace cardhall

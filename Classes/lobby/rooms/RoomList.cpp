@@ -53,7 +53,8 @@ Ref<TableViewCell> RoomList::tableCellAtIndex(TableView& table, int index) {
 void RoomList::tableCellTouched(TableView&, TableViewCell& cell) {
   if (SceneCommon* shell = SceneCommon::getCurrent()) shell->showLoadingWithAnimation(true);
   sendToServer(encode<CmdSendJoinRoom>(rowOf(cell).getTableId()));
-  WaitingScreen::startWaitingScreen(room_browser::kAnswerTime);
+  WaitingScreen::startWaitingFor(room_browser::kAnswerTime, TableCommand::JoinRoomSuccess,
+                                 LobbyCommand::JoinRoomResult);
   SoundManager::playButtonClick();
 }
 

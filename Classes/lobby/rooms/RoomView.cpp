@@ -166,7 +166,8 @@ void RoomView::quickClick() {
 
   if (!suitsPlayer(*channel)) autoSelectChannel();
   sendToServer(CmdSendQuickJoin(kQuickPlayLevel));
-  WaitingScreen::startWaitingScreen(room_browser::kAnswerTime);
+  WaitingScreen::startWaitingFor(room_browser::kAnswerTime, TableCommand::JoinRoomSuccess,
+                                 LobbyCommand::QuickPlayResult);
 }
 
 void RoomView::quitRoom() {

@@ -1,5 +1,7 @@
 #include "ui/dialogs/WaitingScreen.h"
 
+#include <algorithm>
+
 #include "com/security/network/SocketEV.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/ColorLayer.h"
@@ -11,7 +13,6 @@ namespace cardhall {
 namespace {
 
 constexpr int kDimming = 100;
-constexpr int kNoCommand = -1;
 
 Handle<WaitingScreen>& current() { return immortal<Handle<WaitingScreen>>(); }
 
@@ -23,13 +24,11 @@ WaitTicket WaitingScreen::startWaitingScreen(float seconds) {
   return ticket;
 }
 
-void WaitingScreen::startWaitingScreen(float seconds, WaitTicket ticket) { show(seconds, ticket, kNoCommand); }
+void WaitingScreen::startWaitingScreen(float seconds, WaitTicket ticket) { show(seconds, ticket, {}); }
 
-void WaitingScreen::startWaitingFor(int command, float seconds) { show(seconds, newWaitTicket(), command); }
-
-void WaitingScreen::show(float seconds, WaitTicket ticket, int command) {
+void WaitingScreen::show(float seconds, WaitTicket ticket, std::initializer_list<int> answers) {
   if (current()) current()->removeFromParent();
-  const auto overlay = make<WaitingScreen>(seconds, ticket, command);
+  const auto overlay = make<WaitingScreen>(seconds, ticket, answers);
   current() = overlay;
   addToScene(overlay, zorder::kBusyOverlay);
 }
@@ -43,13 +42,13 @@ void WaitingScreen::stopWaitingScreen(WaitTicket ticket) {
 }
 
 void WaitingScreen::stopWaitingFor(int command) {
-  if (current() && current()->command_ == command) current()->stop();
+  if (current() && std::ranges::find(current()->answers_, command) != current()->answers_.end()) current()->stop();
 }
 
 bool WaitingScreen::isWaiting() { return current() && current()->isTouchEnabled(); }
 
-WaitingScreen::WaitingScreen(float seconds, WaitTicket ticket, int command)
-    : OnTopObjectUtil(priority::kBusyOverlay), ticket_(ticket), command_(command) {
+WaitingScreen::WaitingScreen(float seconds, WaitTicket ticket, std::vector<int> answers)
+    : OnTopObjectUtil(priority::kBusyOverlay), ticket_(ticket), answers_(std::move(answers)) {
   addChild(ColorLayer::create(color::kBlack, kDimming));
   spinner_ = addAt(Spinner::create(), getCenter());
   runAction(after(seconds, [this] { onTimeOut(); }));

@@ -1,6 +1,9 @@
 // The busy overlay: it dims the screen and blocks input until it is stopped or its time is up.
 #pragma once
 
+#include <initializer_list>
+#include <vector>
+
 #include "core/CoreEvents.h"
 #include "ui/dialogs/OnTopObjectUtil.h"
 
@@ -15,28 +18,36 @@ class WaitingScreen : public OnTopObjectUtil {
   // stops this overlay and no later one.
   static WaitTicket startWaitingScreen(float seconds);
   static void startWaitingScreen(float seconds, WaitTicket ticket);
-  // The overlay waits for the game server's answer to `command`: only that answer ends it.
-  static void startWaitingFor(int command, float seconds);
+  // The overlay waits for the game server's answer to a request, which comes as one of `answers`: only such an answer
+  // ends it, so that another request's answer, or a notice, leaves it up.
+  template <class... Command>
+  static void startWaitingFor(float seconds, Command... answers) {
+    show(seconds, newWaitTicket(), {static_cast<int>(answers)...});
+  }
   // Touches pass at once, and the overlay is gone in the next frame.
   static void stopWaitingScreen();
-  // The same, if the overlay up is still the one of the ticket, or of the command.
+  // The same, if the overlay up is still the one of the ticket, or awaits that command.
   static void stopWaitingScreen(WaitTicket ticket);
   static void stopWaitingFor(int command);
+  template <class Command>
+  static void stopWaitingFor(Command command) {
+    stopWaitingFor(static_cast<int>(command));
+  }
   // True from a start to the next stop.
   static bool isWaiting();
 
-  WaitingScreen(float seconds, WaitTicket ticket, int command);
+  WaitingScreen(float seconds, WaitTicket ticket, std::vector<int> answers);
 
  private:
-  static void show(float seconds, WaitTicket ticket, int command);
+  static void show(float seconds, WaitTicket ticket, std::initializer_list<int> answers);
   void onExit() override { stop(); }
   void onTimeOut();
   void stop();
 
   Ref<Spinner> spinner_;
   WaitTicket ticket_;
-  // The command whose answer is awaited, or kNoCommand.
-  int command_;
+  // The commands that answer the request, or none when only the ticket ends the overlay.
+  std::vector<int> answers_;
 };
 
 }  // namespace cardhall

@@ -392,7 +392,7 @@ TEST_F(ChanTable, AnEarlyDrawWaitsForThePilesAndTheReplayNeedsAFirstDealer) {
 }
 
 TEST_F(ChanTable, OneTableOpensAndItsSlotEmptiesWhenItCloses) {
-  WaitingScreen::startWaitingScreen(30);
+  WaitingScreen::startWaitingFor(30, TableCommand::JoinRoomSuccess);
   join(seated());
   EXPECT_FALSE(isBusy());
   const ChanView* first = &table();

@@ -10,7 +10,6 @@
 #include "ui/Stacking.h"
 #include "ui/dialogs/DialogUtil.h"
 #include "ui/dialogs/MessageTipUtil.h"
-#include "ui/dialogs/WaitingScreen.h"
 
 namespace cardhall {
 
@@ -81,7 +80,6 @@ TX_GameView* MiniGameController::taiXiuBoard() const { return dynamic_cast<TX_Ga
 
 void MiniGameController::TX_updateView(const st_TX_GameInfo& info, const std::vector<int>& dice, bool isResultPending,
                                        TaiXiuPhase phase) {
-  WaitingScreen::stopWaitingScreen();
   if (TX_GameView* board = taiXiuBoard()) board->updateView(info, dice, isResultPending, info.turnId, phase);
 }
 

@@ -43,7 +43,8 @@ class MiniGameController : public Object {
   BaseMiniGameView* getView(const std::string& name) const;
   void setGameView(const std::string& name, BaseMiniGameView* board);
 
-  // The notices, for the open board; the busy overlay goes at the first, board or none.
+  // The notices, for the open board. They end no busy overlay: the board waits for its roll under its own spinner, and
+  // they come unasked too, whatever another request waits for.
   void TX_updateView(const st_TX_GameInfo& info, const std::vector<int>& dice, bool isResultPending, TaiXiuPhase phase);
   void TX_setTurn(int seconds, TaiXiuPhase phase);
   void TX_canKeo(Gold taiTotal, Gold xiuTotal);
