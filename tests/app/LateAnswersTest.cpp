@@ -232,6 +232,8 @@ TEST_F(LateAnswers, OfAHandshakeSendNoTokenOnceItsSessionHasEnded) {
   tapGame(game_id::kSam);
   giveUp(GameList::kHandshakeWait);
   logOut();
+  // The server has not said hello yet, and never will: the logout closed its connection.
+  EXPECT_FALSE(SocketEV::getInstance().isConnecting());
   // Past the hello's time.
   run(kDelay - GameList::kHandshakeWait);
   logInAsTheSecondPlayer();
