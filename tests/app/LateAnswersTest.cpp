@@ -10,6 +10,7 @@
 
 #include "com/security/network/SocketEV.h"
 #include "core/host/Host.h"
+#include "core/host/ModelLocator.h"
 #include "core/model/EmailVO.h"
 #include "core/model/UserVO.h"
 #include "engine/render/Sprite.h"
@@ -130,6 +131,18 @@ class LateAnswers : public ::testing::Test, public LoginDriver {
     closePopups();
     ASSERT_TRUE(waitFor(
         "the lobby", [this] { return isInLobby(); }, 15));
+  }
+
+  // The host keeps its answer to what `ask` asks it.
+  void holdTheHostsAnswer(const std::function<void()>& ask) {
+    const Ref<Host> answerer = std::exchange(host().answerer, nullptr);
+    ask();
+    host().answerer = answerer;
+  }
+
+  std::size_t socialLogins() const {
+    return std::ranges::count_if(sandbox().webRequests("login"),
+                                 [](const auto& login) { return login.parameters.at("type") == "2"; });
   }
 
   int lanId() const { return lan_.userId; }
@@ -393,6 +406,53 @@ TEST_F(LateAnswers, OfTheStoredTokensCheckAreLeftOutOnceThePickerHasLoggedInWith
   EXPECT_FALSE(showsText(textOf("c_m33")));
   EXPECT_FALSE(scene().getChildByTag(LobbyEvents::kNewsTag));
   EXPECT_EQ(dialogText(), "");
+}
+
+// The host's answer to a social login comes once the player has signed in by the form, and once the player has logged
+// out since: it signs no guest in.
+TEST_F(LateAnswers, OfTheHostsSocialLoginSignNobodyInOnceItsSessionHasEnded) {
+  start();
+  constexpr std::string_view kHeldAnswer = R"({"status":"OPENED","token":"guest:held"})";
+  holdTheHostsAnswer([this] { tapPicture("button_facebook.png"); });
+  logInAsTheSecondPlayer();
+  Host::answerSocial(2, std::string(kHeldAnswer));
+  expectTheSecondSessionToStay("social login");
+
+  logOut();
+  holdTheHostsAnswer([this] { tapPicture("button_facebook.png"); });
+  logInAs("lan", "cu");
+  logOut();
+  Host::answerSocial(2, std::string(kHeldAnswer));
+  run(1);
+  EXPECT_TRUE(showsLoginForm());
+  EXPECT_EQ(UserVO::getToken(), "");
+  EXPECT_FALSE(isBusy());
+  EXPECT_EQ(socialLogins(), 0U);
+}
+
+// The host's answer to who this device is, asked as the client starts, comes once the player has signed in by the
+// form; asked again, it comes once the player has logged out.
+TEST_F(LateAnswers, OfTheHostsDeviceLoginLeaveThePlayerWhoSignedInSince) {
+  constexpr std::string_view kHeldAnswer = R"({"deviceId":"held","userName":"","avatarId":0,"gcmToken":""})";
+  start();
+  ASSERT_THAT(hostCalls(HostFunction::DeviceLogin), testing::SizeIs(1));
+  logInAsTheSecondPlayer();
+  const int avatar = UserVO::avatarId;
+  const std::string device = UserVO::deviceId;
+  Host::answer(HostFunction::DeviceLogin, std::string(kHeldAnswer));
+  expectTheSecondSessionToStay("device login");
+  EXPECT_EQ(UserVO::avatarId, avatar);
+  EXPECT_TRUE(findText("binh"));
+  EXPECT_EQ(UserVO::deviceId, device);
+
+  holdTheHostsAnswer([] { ModelLocator::getInstance().callOutLogin(); });
+  logOut();
+  const std::string lastName = UserVO::name;
+  const std::string lastDevice = UserVO::deviceId;
+  Host::answer(HostFunction::DeviceLogin, std::string(kHeldAnswer));
+  run(1);
+  EXPECT_EQ(UserVO::name, lastName);
+  EXPECT_EQ(UserVO::deviceId, lastDevice);
 }
 
 // Gold from the portal: within one session, a payment's answer that comes after a game server gave a newer balance.

@@ -43,7 +43,10 @@ void ModelLocator::callOut(HostFunction function, Json::Elements params) {
       Json::object({{"functionName", static_cast<int>(function)}, {"params", Json::array(std::move(params))}}).dump());
 }
 
-void ModelLocator::callOutLogin() { callOut(HostFunction::DeviceLogin, {Deployment::current().storePublicKey}); }
+void ModelLocator::callOutLogin() {
+  deviceAsker_ = Session::current();
+  callOut(HostFunction::DeviceLogin, {Deployment::current().storePublicKey});
+}
 
 void ModelLocator::callVoteApp() {
   callOutCommon(HostFunction::OpenApp, 0, static_cast<int>(OutsideApp::StoreRating), remote().storeAppId);
@@ -80,7 +83,10 @@ void ModelLocator::callOutCallback(HostFunction function, std::string_view json)
   const Json answer = Json::parse(json);
   switch (function) {
     case HostFunction::Exit: return Director::getInstance().end();
-    case HostFunction::DeviceLogin: return onDeviceLogin(answer);
+    case HostFunction::DeviceLogin:
+      // Its name and avatar would stand over those of a player who has signed in since it was asked.
+      if (deviceAsker_ && !deviceAsker_->isCurrent()) return;
+      return onDeviceLogin(answer);
     case HostFunction::Purchase: return onPurchased(answer);
     case HostFunction::Cache: return onCachedData(answer);
     case HostFunction::SignPurchase: return updateCredit(answer["s"].asString());

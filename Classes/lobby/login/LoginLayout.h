@@ -1,8 +1,10 @@
 // The login form, and the three ways in: name and password, the social login, and the token of an earlier login.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/model/Session.h"
 #include "engine/base/Signal.h"
 #include "engine/scene/Node.h"
 
@@ -30,11 +32,14 @@ class LoginLayout : public Node {
  private:
   void onLoginBtnClicked();
   void onLoginResponse(const PortalAnswer& answer);
+  void onFaceboolBtnClicked();
   void platformCallBack(const std::string& json);
   void onFacebookLoginResponse(const PortalAnswer& answer);
 
   Ref<EditBox> userName_;
   Ref<EditBox> password_;
+  // The session that last asked the host for a social login.
+  std::optional<Session> socialAsker_;
 };
 
 }  // namespace cardhall
