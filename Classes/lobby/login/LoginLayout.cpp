@@ -50,7 +50,8 @@ void LoginLayout::clear() {
 
 void LoginLayout::checkToken() {
   if (UserVO::getToken().empty()) return;
-  account::checkStoredToken(kTokenWait, guarded(this, &LoginLayout::onLoginResponse));
+  account::checkStoredToken(kTokenWait, guarded(this, &LoginLayout::onLoginResponse),
+                            guarded(this, [this] { tokenConfirmedLate.emit(); }));
 }
 
 void LoginLayout::onLoginBtnClicked() {

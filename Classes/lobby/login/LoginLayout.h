@@ -27,6 +27,9 @@ class LoginLayout : public Node {
   Signal<> loggedIn;
   // The portal could not be asked about a password or a token.
   Signal<> loginFailed;
+  // The stored token's check answered only after the player had gone on with the token: what only its answer brings is
+  // in the data model now, and nothing else of a login is to run again.
+  Signal<> tokenConfirmedLate;
   Signal<> registerClicked;
 
  private:
