@@ -10,7 +10,10 @@
 
 #include "com/security/network/SocketEV.h"
 #include "core/host/Host.h"
+#include "core/host/ModelLocator.h"
 #include "core/model/EmailVO.h"
+#include "core/model/NewsVO.h"
+#include "core/model/PaymentVO.h"
 #include "core/model/UserVO.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
@@ -155,6 +158,40 @@ class LateAnswers : public ::testing::Test, public LoginDriver {
     EXPECT_FALSE(isBusy());
   }
 
+  // The check of the stored token outwaits the client, which lets the player go on with the token.
+  void outwaitTheStoredTokensCheck() {
+    UserVO::setToken(lan_.token);
+    sandbox().setWebDelay("get_info", kTokenCheckWait + 8);
+    waitForPreloader();
+    giveUp(kTokenCheckWait);
+    closePopups();
+  }
+
+  // To a game's lobby, where the game server has logged the player in.
+  void goOnWithTheStoredToken() {
+    enterLobby(game_id::kSam);
+    ASSERT_TRUE(isInLobby());
+    ASSERT_EQ(UserVO::userId, lanId());
+  }
+
+  void waitForTheLateAnswers() {
+    ASSERT_TRUE(waitFor(
+        "the late answers", [this] { return sandbox().heldWebAnswers().waiting == 0; }, 20));
+    run(1);
+  }
+
+  // The host keeps its answer to what `ask` asks it.
+  void holdTheHostsAnswer(const std::function<void()>& ask) {
+    const Ref<Host> answerer = std::exchange(host().answerer, nullptr);
+    ask();
+    host().answerer = answerer;
+  }
+
+  std::size_t socialLogins() const {
+    return std::ranges::count_if(sandbox().webRequests("login"),
+                                 [](const auto& login) { return login.parameters.at("type") == "2"; });
+  }
+
   int lanId() const { return lan_.userId; }
 
   Sandbox::Login lan_;
@@ -255,6 +292,8 @@ TEST_F(LateAnswers, OfAHandshakeSendNoTokenOnceItsSessionHasEnded) {
   tapGame(game_id::kSam);
   giveUp(GameList::kHandshakeWait);
   logOut();
+  // The server has not said hello yet, and never will: the logout closed its connection.
+  EXPECT_FALSE(SocketEV::getInstance().isConnecting());
   // Past the hello's time.
   run(kDelay - GameList::kHandshakeWait);
   logInAsTheSecondPlayer();
@@ -393,20 +432,11 @@ TEST_F(LateAnswers, OfAPasswordChangeStoreNothingAfterALogout) {
 // The check of the stored token outwaits the client, which lets the player go on with the token; the game
 // server then gives the balance, and the check's answer comes over the lobby.
 TEST_F(LateAnswers, OfTheStoredTokensCheckAreLeftOutOnceThePickerHasLoggedInWithIt) {
-  UserVO::setToken(lan_.token);
-  sandbox().setWebDelay("get_info", kTokenCheckWait + 8);
-  waitForPreloader();
-  giveUp(kTokenCheckWait);
-  closePopups();
+  outwaitTheStoredTokensCheck();
   // The ledger moves on after the check was served: the game server tells the newer balance.
   sandbox().setGold(lanId(), sandbox().gold(lanId()) + 12'345);
-  enterLobby(game_id::kSam);
-  ASSERT_TRUE(isInLobby());
-  ASSERT_EQ(UserVO::userId, lanId());
-
-  ASSERT_TRUE(waitFor(
-      "the check's answer", [this] { return sandbox().heldWebAnswers().waiting == 0; }, 20));
-  run(1);
+  goOnWithTheStoredToken();
+  waitForTheLateAnswers();
   EXPECT_TRUE(isInLobby());
   EXPECT_EQ(sandbox().traffic().connections, 1);
   EXPECT_TRUE(SocketEV::getInstance().isConnecting());
@@ -414,6 +444,98 @@ TEST_F(LateAnswers, OfTheStoredTokensCheckAreLeftOutOnceThePickerHasLoggedInWith
   EXPECT_FALSE(showsText(textOf("c_m33")));
   EXPECT_FALSE(scene().getChildByTag(LobbyEvents::kNewsTag));
   EXPECT_EQ(dialogText(), "");
+}
+
+// The same slow start: the check's answer is the session's own, and brings what no game server tells. The lobby counts
+// the mails, notices and events, the top-up offers its vendors and card prices, the exchange its awards, and the picker
+// shows the header of a player who is signed in.
+TEST_F(LateAnswers, OfTheStoredTokensCheckFillTheShopMailAndNewsOfTheSessionThatWentOnWithIt) {
+  outwaitTheStoredTokensCheck();
+  goOnWithTheStoredToken();
+  ASSERT_THAT(badges(), testing::IsEmpty());
+  waitForTheLateAnswers();
+  // Of the two events, the one for a like counts for a guest alone.
+  EXPECT_THAT(badges(), testing::ElementsAre("1", "2", "3"));
+  EXPECT_FALSE(PaymentVO::listCard.empty());
+  EXPECT_FALSE(PaymentVO::listAward.empty());
+  EXPECT_EQ(NewsVO::notifyIds.size(), 3U);
+
+  tapPicture("login/iu_12.png");
+  run(0.5F);
+  tapText(textOf("t_m13"));
+  ASSERT_TRUE(findText("Viettel"));
+  tapText("Viettel");
+  leavePaymentPanel();
+  tapPicture("room/back_icon.png");
+  ASSERT_TRUE(waitFor("the picker", [this] { return isAtLoginScene(); }));
+  closePopups();
+  saveScreen("picker_after_a_slow_start");
+  EXPECT_FALSE(showsLoginForm());
+  EXPECT_TRUE(findPicture("login/iu_12.png"));
+  EXPECT_TRUE(findPicture("login/m_232.png"));
+  EXPECT_THAT(badges(), testing::ElementsAre("1", "2", "3"));
+}
+
+// The same, but the password has changed since: the check's answer carries a token that no longer logs in.
+TEST_F(LateAnswers, OfTheStoredTokensCheckFillNothingForATokenThatTheSessionHasChangedSince) {
+  outwaitTheStoredTokensCheck();
+  goOnWithTheStoredToken();
+  ChangePasswordLayout::open();
+  submit({"cu", "moi_1", "moi_1"}, "dialog_1.png");
+  acknowledge("t_m49");
+  ASSERT_NE(UserVO::getToken(), lan_.token);
+  waitForTheLateAnswers();
+  EXPECT_THAT(badges(), testing::IsEmpty());
+  EXPECT_TRUE(PaymentVO::listVendor.empty());
+  EXPECT_THAT(EmailVO::emailData, testing::IsEmpty());
+  EXPECT_TRUE(isInLobby());
+  EXPECT_EQ(dialogText(), "");
+}
+
+// The host's answer to a social login comes once the player has signed in by the form, and once the player has logged
+// out since: it signs no guest in.
+TEST_F(LateAnswers, OfTheHostsSocialLoginSignNobodyInOnceItsSessionHasEnded) {
+  start();
+  constexpr std::string_view kHeldAnswer = R"({"status":"OPENED","token":"guest:held"})";
+  holdTheHostsAnswer([this] { tapPicture("button_facebook.png"); });
+  logInAsTheSecondPlayer();
+  Host::answerSocial(2, std::string(kHeldAnswer));
+  expectTheSecondSessionToStay("social login");
+
+  logOut();
+  holdTheHostsAnswer([this] { tapPicture("button_facebook.png"); });
+  logInAs("lan", "cu");
+  logOut();
+  Host::answerSocial(2, std::string(kHeldAnswer));
+  run(1);
+  EXPECT_TRUE(showsLoginForm());
+  EXPECT_EQ(UserVO::getToken(), "");
+  EXPECT_FALSE(isBusy());
+  EXPECT_EQ(socialLogins(), 0U);
+}
+
+// The host's answer to who this device is, asked as the client starts, comes once the player has signed in by the
+// form; asked again, it comes once the player has logged out.
+TEST_F(LateAnswers, OfTheHostsDeviceLoginLeaveThePlayerWhoSignedInSince) {
+  constexpr std::string_view kHeldAnswer = R"({"deviceId":"held","userName":"","avatarId":0,"gcmToken":"push"})";
+  start();
+  ASSERT_THAT(hostCalls(HostFunction::DeviceLogin), testing::SizeIs(1));
+  logInAsTheSecondPlayer();
+  const int avatar = UserVO::avatarId;
+  Host::answer(HostFunction::DeviceLogin, std::string(kHeldAnswer));
+  expectTheSecondSessionToStay("device login");
+  EXPECT_EQ(UserVO::avatarId, avatar);
+  EXPECT_TRUE(findText("binh"));
+  // What the answer says of the device holds whoever plays on it.
+  EXPECT_EQ(UserVO::deviceId, "__held");
+  EXPECT_EQ(UserVO::getGCMToken(), "push");
+
+  holdTheHostsAnswer([] { ModelLocator::getInstance().callOutLogin(); });
+  logOut();
+  const std::string lastName = UserVO::name;
+  Host::answer(HostFunction::DeviceLogin, std::string(kHeldAnswer));
+  run(1);
+  EXPECT_EQ(UserVO::name, lastName);
 }
 
 // Gold from the portal: within one session, a payment's answer that comes after a game server gave a newer balance.

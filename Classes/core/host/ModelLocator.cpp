@@ -19,11 +19,14 @@ constexpr int kFriendCache = 1;
 
 const RemoteConfig& remote() { return ConfigLoader::getInstance().getRemoteConfig(); }
 
-void onDeviceLogin(const Json& answer) {
+// The device's id and push token are the device's, whoever has signed in; the name and the avatar are the player's who
+// was there when the host was asked, and would stand over those of a player who has signed in since.
+void onDeviceLogin(const Json& answer, bool isForThePlayerWhoAsked) {
   UserVO::deviceId = kDeviceIdPrefix + answer["deviceId"].asString();
+  UserVO::gcmToken = answer["gcmToken"].asString();
+  if (!isForThePlayerWhoAsked) return;
   UserVO::name = answer["userName"].asString();
   UserVO::avatarId = answer["avatarId"].asInt();
-  UserVO::gcmToken = answer["gcmToken"].asString();
   log::debug("device login of \"{}\" on {}", UserVO::name, UserVO::deviceId);
   CoreEvents::getInstance().deviceLoginDone.emit();
 }
@@ -43,7 +46,10 @@ void ModelLocator::callOut(HostFunction function, Json::Elements params) {
       Json::object({{"functionName", static_cast<int>(function)}, {"params", Json::array(std::move(params))}}).dump());
 }
 
-void ModelLocator::callOutLogin() { callOut(HostFunction::DeviceLogin, {Deployment::current().storePublicKey}); }
+void ModelLocator::callOutLogin() {
+  deviceAsker_ = Session::current();
+  callOut(HostFunction::DeviceLogin, {Deployment::current().storePublicKey});
+}
 
 void ModelLocator::callVoteApp() {
   callOutCommon(HostFunction::OpenApp, 0, static_cast<int>(OutsideApp::StoreRating), remote().storeAppId);
@@ -80,7 +86,7 @@ void ModelLocator::callOutCallback(HostFunction function, std::string_view json)
   const Json answer = Json::parse(json);
   switch (function) {
     case HostFunction::Exit: return Director::getInstance().end();
-    case HostFunction::DeviceLogin: return onDeviceLogin(answer);
+    case HostFunction::DeviceLogin: return onDeviceLogin(answer, !deviceAsker_ || deviceAsker_->isCurrent());
     case HostFunction::Purchase: return onPurchased(answer);
     case HostFunction::Cache: return onCachedData(answer);
     case HostFunction::SignPurchase: return updateCredit(answer["s"].asString());

@@ -17,7 +17,8 @@ class ModelLocator {
   static ModelLocator& getInstance() { return immortal<ModelLocator>(); }
 
   void callOutExit() { callOut(HostFunction::Exit, {}); }
-  // Asks who this device is; CoreEvents::deviceLoginDone follows.
+  // Asks who this device is; CoreEvents::deviceLoginDone follows, unless a login or a logout has ended the session in
+  // which it was asked before the host answers: then only the device's own id and push token are taken.
   void callOutLogin();
   void callOutWakeLock(bool isOn) { callOut(HostFunction::WakeLock, {isOn ? 1 : 0}); }
   void closeKeyboard() { callOut(HostFunction::CloseKeyboard, {}); }
@@ -54,6 +55,9 @@ class ModelLocator {
   void callOut(HostFunction function, Json::Elements params);
   void onPurchased(const Json& answer);
   void updateCredit(const std::string& signature);
+
+  // The session that last asked who this device is.
+  std::optional<Session> deviceAsker_;
 
   ApiCallBatcher batcher_;
   std::string purchaseItem_;

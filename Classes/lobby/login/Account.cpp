@@ -18,8 +18,39 @@ std::string tokenIn(const Json& data) { return data["session"]["token"].asString
 // Numbers the requests. Those before `firstAwaited` were given up on: their wait ran out before a newer one was sent.
 int lastRequest = 0;
 int firstAwaited = 0;
-// The session in which the stored token's check was sent, while its answer is awaited.
-std::optional<int> tokenCheckSession;
+
+// The stored token's check, while its answer is awaited.
+struct TokenCheck {
+  // The session in which it was sent.
+  int askedIn = 0;
+  // The session that the player opened by going on with the token before the check answered.
+  std::optional<int> takenOverBy;
+};
+std::optional<TokenCheck> tokenCheck;
+
+// The busy overlay of `send`, and the answer's way past it.
+ApiPortal::Handler awaitUnderOverlay(float waitSeconds, ApiPortal::Handler onAnswer, ApiPortal::Handler onLateAnswer) {
+  const int number = ++lastRequest;
+  // An answer that comes after the client gave up on it, once the player has tried again, would undo the newer attempt
+  // and stop its busy overlay. Requests sent while one is still awaited (a host that answers one tap twice) all count.
+  if (!WaitingScreen::isWaiting()) firstAwaited = number;
+  const WaitTicket wait = WaitingScreen::startWaitingScreen(waitSeconds);
+  return [number, wait, onAnswer = std::move(onAnswer),
+          onLateAnswer = std::move(onLateAnswer)](const PortalAnswer& answer) {
+    if (number < firstAwaited) {
+      if (onLateAnswer) onLateAnswer(answer);
+      return;
+    }
+    WaitingScreen::stopWaitingScreen(wait);
+    onAnswer(answer);
+  };
+}
+
+// The token that the session which stands goes on with, confirmed by the portal.
+bool confirmsTheStoredToken(const PortalAnswer& answer) {
+  const std::string token = UserVO::getToken();
+  return answer.isSuccess() && !token.empty() && tokenIn(answer.data) == token;
+}
 
 }  // namespace
 
@@ -35,37 +66,35 @@ ApiPortal createRequest(std::string_view method, LoginType type, std::string_vie
 }
 
 void send(const ApiPortal& request, float waitSeconds, ApiPortal::Handler onAnswer, ApiPortal::Handler onLateAnswer) {
-  const int number = ++lastRequest;
-  // An answer that comes after the client gave up on it, once the player has tried again, would undo the newer attempt
-  // and stop its busy overlay. Requests sent while one is still awaited (a host that answers one tap twice) all count.
-  if (!WaitingScreen::isWaiting()) firstAwaited = number;
-  const WaitTicket wait = WaitingScreen::startWaitingScreen(waitSeconds);
-  request.sendRequest([number, wait, onAnswer = std::move(onAnswer),
-                       onLateAnswer = std::move(onLateAnswer)](const PortalAnswer& answer) {
-    if (number < firstAwaited) {
-      if (onLateAnswer) onLateAnswer(answer);
-      return;
-    }
-    WaitingScreen::stopWaitingScreen(wait);
-    onAnswer(answer);
-  });
+  request.sendRequest(awaitUnderOverlay(waitSeconds, std::move(onAnswer), std::move(onLateAnswer)));
 }
 
-void checkStoredToken(float waitSeconds, ApiPortal::Handler onAnswer) {
-  tokenCheckSession = Session::current().number;
-  send(ApiPortal(ApiPortal::kAuthen, "get_info"), waitSeconds,
-       [onAnswer = std::move(onAnswer)](const PortalAnswer& answer) {
-         tokenCheckSession.reset();
-         onAnswer(answer);
-       });
+void checkStoredToken(float waitSeconds, ApiPortal::Handler onAnswer, Callback onLateConfirmation) {
+  tokenCheck = TokenCheck{.askedIn = Session::current().number};
+  // Its own session's guard would leave out the answer once the player has gone on with the token, and that session
+  // is the one that is to have it.
+  ApiPortal(ApiPortal::kAuthen, "get_info")
+      .sendRequestAcrossSessions([awaited = awaitUnderOverlay(waitSeconds, std::move(onAnswer), {}),
+                                  onLateConfirmation = std::move(onLateConfirmation)](const PortalAnswer& answer) {
+        const std::optional<TokenCheck> check = std::exchange(tokenCheck, std::nullopt);
+        if (!check) return;
+        const int standing = Session::current().number;
+        if (check->askedIn == standing) return awaited(answer);
+        // The rest of the login has run already, from the game server's handshake: only what the portal alone knows
+        // is still missing. A logout or another login since has ended that session, and the answer with it.
+        if (check->takenOverBy == standing && confirmsTheStoredToken(answer)) {
+          fillWhatOnlyThePortalKnows(answer.data);
+          onLateConfirmation();
+        }
+      });
 }
 
 void takeStoredTokenAsLogin() {
-  const std::optional<int> checkedIn = std::exchange(tokenCheckSession, std::nullopt);
-  if (!checkedIn || *checkedIn != Session::current().number) return;
-  // The game server's handshake is this session's login now. The check's answer, if it comes, is the session's that
-  // stood before: it would run the login over the lobby a second time.
+  if (!tokenCheck || tokenCheck->takenOverBy || tokenCheck->askedIn != Session::current().number) return;
+  // The game server's handshake is this session's login now. The check's answer, if it comes, must not run the login
+  // over the lobby a second time, nor may anything else that the session before had asked for.
   Session::advance();
+  tokenCheck->takenOverBy = Session::current().number;
 }
 
 void explainRefusal(const PortalAnswer& answer, int knownCode, std::string_view textKey) {
@@ -84,12 +113,15 @@ void openSession(const Json& data) {
   UserVO::name = user["displayName"].asString();
   UserVO::avatarId = user["avtId"].asInt();
   UserVO::setGold(readGold(user["gold"]));
-  UserVO::loginType = static_cast<LoginType>(user["type"].asInt());
   UserVO::currentGameId = user["cid"].asString();
   UserVO::storeUserName(UserVO::name);
   UserVO::storeAvatarId(UserVO::avatarId);
   UserVO::setToken(tokenIn(data));
+  fillWhatOnlyThePortalKnows(data);
+}
 
+void fillWhatOnlyThePortalKnows(const Json& data) {
+  UserVO::loginType = static_cast<LoginType>(data["user_info"]["type"].asInt());
   NewsVO::updateJSON(data);
   EmailVO::updateJSON(data);
   PaymentVO::updateByJSON(data["conf"].asString());

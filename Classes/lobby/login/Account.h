@@ -19,10 +19,14 @@ ApiPortal createRequest(std::string_view method, LoginType type, std::string_vie
 void send(const ApiPortal& request, float waitSeconds, ApiPortal::Handler onAnswer,
           ApiPortal::Handler onLateAnswer = {});
 
-// Asks the portal whether the stored token still logs in, under the busy overlay of `send`.
-void checkStoredToken(float waitSeconds, ApiPortal::Handler onAnswer);
+// Asks the portal whether the stored token still logs in, under the busy overlay of `send`. If the player has gone on
+// with the token meanwhile (see takeStoredTokenAsLogin), an answer that confirms that same token fills what only the
+// portal knows (fillWhatOnlyThePortalKnows) and calls `onLateConfirmation` in place of `onAnswer`; any other answer
+// then changes nothing.
+void checkStoredToken(float waitSeconds, ApiPortal::Handler onAnswer, Callback onLateConfirmation);
 // The player has gone on with the stored token before its check answered (the game picker logs in with it): from here
-// on the token is a session of its own, and the check's late answer is left out. Does nothing once it has answered.
+// on the token is a session of its own, and only the check's answer is still heard in it. Does nothing once the check
+// has answered.
 void takeStoredTokenAsLogin();
 
 // Shows the text of `textKey` for the code that has one, and the portal's own words for any other.
@@ -31,5 +35,8 @@ void explainRefusal(const PortalAnswer& answer, int knownCode, std::string_view 
 bool hasFailed(const PortalAnswer& answer);
 // Opens a session (see Session), fills the data model from a successful answer, and stores its token.
 void openSession(const Json& data);
+// What a login's answer alone brings, and no game server tells: how the player signed in, the payment settings, the
+// mails and the notices.
+void fillWhatOnlyThePortalKnows(const Json& data);
 
 }  // namespace cardhall::account

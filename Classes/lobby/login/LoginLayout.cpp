@@ -35,7 +35,7 @@ LoginLayout::LoginLayout() {
   };
   addButton(art::kRegister, 0, [this] { registerClicked.emit(); });
   addButton(art::kLogin, 787, [this] { onLoginBtnClicked(); });
-  addButton(art::kSocialLogin, 997, [] { FacebookInterface::login(kSocialCallbackId); });
+  addButton(art::kSocialLogin, 997, [this] { onFaceboolBtnClicked(); });
 
   userName_ = addAt(createAccountBox(kBoxStyle, "c_m21", InputMode::Text), anchor::kBottomLeft, {206, 17});
   password_ = addAt(createAccountBox(kBoxStyle, "c_m22", InputMode::Password), anchor::kBottomLeft, {500, 17});
@@ -50,7 +50,8 @@ void LoginLayout::clear() {
 
 void LoginLayout::checkToken() {
   if (UserVO::getToken().empty()) return;
-  account::checkStoredToken(kTokenWait, guarded(this, &LoginLayout::onLoginResponse));
+  account::checkStoredToken(kTokenWait, guarded(this, &LoginLayout::onLoginResponse),
+                            guarded(this, [this] { tokenConfirmedLate.emit(); }));
 }
 
 void LoginLayout::onLoginBtnClicked() {
@@ -76,7 +77,15 @@ void LoginLayout::onLoginResponse(const PortalAnswer& answer) {
   }
 }
 
+void LoginLayout::onFaceboolBtnClicked() {
+  socialAsker_ = Session::current();
+  FacebookInterface::login(kSocialCallbackId);
+}
+
 void LoginLayout::platformCallBack(const std::string& json) {
+  // The host's answer is the session's that asked: once the player has signed in another way, or logged out, it would
+  // sign a guest in over them.
+  if (socialAsker_ && !socialAsker_->isCurrent()) return;
   const Json answer = Json::parse(json);
   const std::string socialToken = answer["token"].asString();
   if (answer["status"].asString() != "OPENED" || socialToken.empty()) return;

@@ -82,6 +82,7 @@ void LoginView::addAccountForm() {
   accountForm_ = addAt(LoginLayout::create(), {93, getHeight() - 103});
   accountForm_->loggedIn.connect(this, &LoginView::onLoginSuccess);
   accountForm_->loginFailed.connect(this, &LoginView::onTokenLoginFailed);
+  accountForm_->tokenConfirmedLate.connect(this, &LoginView::onTokenConfirmedLate);
   accountForm_->registerClicked.connect(this, &LoginView::onRegister);
 }
 
@@ -160,6 +161,13 @@ void LoginView::onLoginSuccess() {
   showInfo();
   openNotify();
   if (!UserVO::currentGameId.empty()) GameList::connectToGame(UserVO::currentGameId, kReconnectWait);
+}
+
+// The player has been signed in since the game server took the token, with no tip, news or connection of this answer.
+void LoginView::onTokenConfirmedLate() {
+  showInfo();
+  // The lobby's menu as well, if the player is there.
+  CoreEvents::getInstance().badgesChanged.emit();
 }
 
 void LoginView::onTokenLoginFailed() {

@@ -55,6 +55,7 @@ class LoginView : public PaymentGuiDelegate {
   void onRegister();
   void onLoginSuccess();
   void onRegisterSuccess();
+  void onTokenConfirmedLate();
   void onTokenLoginFailed();
   void showInfo();
   void showPlayerControls(bool isLoggedIn);

@@ -6,8 +6,10 @@
 #include <gmock/gmock.h>
 
 #include "core/host/Host.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/EditBox.h"
 #include "lobby/login/AccountForm.h"
+#include "lobby/login/CountBadge.h"
 #include "lobby/login/LoginLayout.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/AppDriver.h"
@@ -36,6 +38,13 @@ class LoginDriver : public AppDriver {
   }
 
   bool showsLoginForm() const { return find<LoginLayout>() != nullptr; }
+
+  // The counts on the menu's badges that show: events, mails and notices.
+  std::vector<std::string> badges() const {
+    std::vector<std::string> counts;
+    for (const auto& badge : findAll<CountBadge>()) counts.push_back(badge->getChildOfType<Label>()->getString());
+    return counts;
+  }
   void waitForLogin() {
     waitFor("the login", [this] { return !showsLoginForm(); });
     closePopups();

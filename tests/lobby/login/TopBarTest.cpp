@@ -2,9 +2,7 @@
 #include "core/model/EmailVO.h"
 #include "core/model/UserVO.h"
 #include "engine/scene/Director.h"
-#include "engine/text/Label.h"
 #include "lobby/LobbyEvents.h"
-#include "lobby/login/CountBadge.h"
 #include "lobby/login/LoginView.h"
 #include "tests/lobby/login/LoginDriver.h"
 
@@ -51,12 +49,6 @@ class TopBar : public testing::Test {
     return ids;
   }
 
-  std::vector<std::string> badges() const {
-    std::vector<std::string> counts;
-    for (const auto& badge : app.findAll<CountBadge>()) counts.push_back(badge->getChildOfType<Label>()->getString());
-    return counts;
-  }
-
   LoginDriver app{{.start = StartAt::Preloader}};
   std::vector<std::string> requests;
   std::vector<st_MenuSubData> subMenu;
@@ -76,10 +68,10 @@ TEST_F(TopBar, MenuFollowsTheLogin) {
   EXPECT_THAT(requests, ElementsAre("news", "mail", "votes"));
   EXPECT_THAT(app.hostCalls(HostFunction::Support), SizeIs(1));
 
-  EXPECT_THAT(badges(), ElementsAre("2", "2", "3"));
+  EXPECT_THAT(app.badges(), ElementsAre("2", "2", "3"));
   EmailVO::emailData.clear();
   CoreEvents::getInstance().badgesChanged.emit();
-  EXPECT_THAT(badges(), ElementsAre("2", "3"));
+  EXPECT_THAT(app.badges(), ElementsAre("2", "3"));
 
   app.enterLobby(game_id::kSam);
   EXPECT_THAT(openSubMenu(), ElementsAre(Id::News, Id::ChangePassword));
@@ -94,7 +86,7 @@ TEST_F(TopBar, ForcedLogoutUnderAPanelLeavesTheFormUsable) {
 
   UserVO::logout();
   EXPECT_FALSE(panel);
-  EXPECT_THAT(badges(), IsEmpty());
+  EXPECT_THAT(app.badges(), IsEmpty());
   app.signInAsGuest();
   EXPECT_THAT(openSubMenu(), ElementsAre(Id::News, Id::ChangePassword, Id::Logout));
   app.tapPicture("iu_12.png");
