@@ -42,6 +42,10 @@ void WaitingScreen::stopWaitingScreen(WaitTicket ticket) {
   if (current() && current()->ticket_ == ticket) current()->stop();
 }
 
+void WaitingScreen::restartWaitingScreen(WaitTicket ticket, float seconds) {
+  if (isWaiting() && current()->ticket_ == ticket) show(seconds, ticket, kNoCommand);
+}
+
 void WaitingScreen::stopWaitingFor(int command) {
   if (current() && current()->command_ == command) current()->stop();
 }

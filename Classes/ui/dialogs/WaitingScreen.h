@@ -22,6 +22,8 @@ class WaitingScreen : public OnTopObjectUtil {
   // The same, if the overlay up is still the one of the ticket, or of the command.
   static void stopWaitingScreen(WaitTicket ticket);
   static void stopWaitingFor(int command);
+  // The ticket's overlay, while it is up, waits `seconds` from now.
+  static void restartWaitingScreen(WaitTicket ticket, float seconds);
   // True from a start to the next stop.
   static bool isWaiting();
 
