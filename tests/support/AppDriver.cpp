@@ -136,6 +136,8 @@ class AppDriver::Line {
 struct AppDriver::Dialled {
   std::atomic<int> connectionCount = 0;
   std::atomic<bool> isConnected = false;
+  // Attempts that may still reach the sandbox. One to anywhere else takes the time that it takes.
+  std::atomic<int> attemptsUnderWay = 0;
 };
 
 // Tells the driver when a connection to the sandbox opens and closes. A thread of its own reads the network into the
@@ -145,16 +147,23 @@ class AppDriver::WatchedSocket : public DefaultSocket {
   explicit WatchedSocket(AppDriver& driver)
       : dialled_(driver.dialled_),
         sandboxPort_(driver.sandbox().port(SocketEV::getInstance().gameName)),
-        line_(driver.openLine()) {}
+        line_(driver.openLine()) {
+    ++dialled_->attemptsUnderWay;
+  }
   WatchedSocket(const WatchedSocket&) = delete;
   WatchedSocket& operator=(const WatchedSocket&) = delete;
-  ~WatchedSocket() override { stopPump(); }
+  ~WatchedSocket() override {
+    endAttempt();
+    stopPump();
+  }
 
   bool connectSocket(const std::string& host, int port) override {
+    if (port != sandboxPort_) endAttempt();
     const bool isConnected = DefaultSocket::connectSocket(host, port);
     const bool isToSandbox = isConnected && port == sandboxPort_;
     dialled_->isConnected = isToSandbox;
     if (isToSandbox) ++dialled_->connectionCount;
+    endAttempt();
     if (isConnected) pump_ = std::thread([this] { pump(); });
     return isConnected;
   }
@@ -184,6 +193,11 @@ class AppDriver::WatchedSocket : public DefaultSocket {
     }
   }
 
+  void endAttempt() {
+    if (!std::exchange(isAttemptCounted_, false)) return;
+    --dialled_->attemptsUnderWay;
+  }
+
   void stopPump() {
     if (!pump_.joinable()) return;
     DefaultSocket::shutdownSocket();
@@ -192,6 +206,7 @@ class AppDriver::WatchedSocket : public DefaultSocket {
 
   const std::shared_ptr<Dialled> dialled_;
   const int sandboxPort_;
+  bool isAttemptCounted_ = true;
   const std::shared_ptr<Line> line_;
   std::thread pump_;
 };
@@ -302,14 +317,17 @@ void AppDriver::settleConnection() {
 
 bool AppDriver::isConnectionSettled() const {
   const auto server = sandbox_->traffic();
-  const auto client = SocketEV::getInstance().getStatistics();
-  if (client.isConnectUnderWay) return false;
+  // An attempt that is over is told on the next tick, and only then does the client start to read.
+  if (SocketEV::getInstance().isConnectPending() || dialled_->attemptsUnderWay > 0) {
+    return dialled_->attemptsUnderWay == 0;
+  }
   const int connectionCount = dialled_->connectionCount;
   if (server.connections < connectionCount) return false;
   // The newest connection is a test's own, and the counts say nothing of the client's.
   if (server.connections > connectionCount) return true;
   if (!dialled_->isConnected) return !server.isOpen;
 
+  const auto client = SocketEV::getInstance().getStatistics();
   if (client.isLossQueued) return true;
   const Line::Waiting held = line_ ? line_->waiting() : Line::Waiting{};
   // The whole stream to its end is on its way.
