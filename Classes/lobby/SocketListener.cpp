@@ -275,6 +275,7 @@ void SocketListener::onFinishConnect(bool isConnected) {
   if (!isForThisSession()) return;
   if (isConnected) {
     DisconnectDetector::getInstance().start();
+    if (handshakeWait_) WaitingScreen::restartWaitingScreen(handshakeWait_, handshakeSeconds_);
     sendToServer(encode<CmdSendHello>());
   } else {
     RoomVO::outRoomReason = RoomVO::kClosedByClient;

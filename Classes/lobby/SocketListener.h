@@ -23,8 +23,10 @@ struct MiniGameEvents {
 // the connection still brings changes nothing, and the connection is closed.
 class SocketListener : public ClientListener {
  public:
-  // `handshakeWait` is the busy overlay that waits for the login on the server, or 0 for whichever is up.
-  explicit SocketListener(WaitTicket handshakeWait = 0) : handshakeWait_(handshakeWait) {}
+  // `handshakeWait` is the busy overlay that waits for the login on the server, or 0 for none. Once the
+  // connection is open it waits `handshakeSeconds` more, whatever the connect took.
+  explicit SocketListener(WaitTicket handshakeWait = 0, float handshakeSeconds = 0)
+      : handshakeWait_(handshakeWait), handshakeSeconds_(handshakeSeconds) {}
 
   void onFinishConnect(bool isConnected) override;
   void onDisconnected() override;
@@ -36,6 +38,7 @@ class SocketListener : public ClientListener {
 
   const Session session_ = Session::current();
   const WaitTicket handshakeWait_;
+  const float handshakeSeconds_;
 };
 
 }  // namespace cardhall

@@ -6,6 +6,7 @@
 #include "com/security/network/PacketFactory.h"
 #include "com/security/network/SocketEV.h"
 #include "com/security/network/sPackage.h"
+#include "tests/wire/ConnectNow.h"
 #include "tests/wire/MemorySocket.h"
 #include "tests/wire/Wire.h"
 
@@ -77,7 +78,7 @@ BENCHMARK(deliverStream)->Name("network/100,000 frames from the socket to a list
 void idle(benchmark::State& state, bool isConnected) {
   constexpr std::chrono::duration<double> kPause = 500ms;
   test::MemorySocket::install();
-  SocketEV::getInstance().connect("memory", 1);
+  test::connectNow("memory", 1);
   if (!isConnected) SocketEV::getInstance().disconnect();
   double busy = 0;
   for (auto _ : state) {

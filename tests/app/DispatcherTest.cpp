@@ -15,6 +15,7 @@
 #include "lobby/rooms/RoomView.h"
 #include "tests/app/BareTable.h"
 #include "tests/support/TableDriver.h"
+#include "tests/wire/ConnectNow.h"
 #include "ui/Kit.h"
 #include "ui/dialogs/Gift.h"
 #include "ui/shell/SceneCommon.h"
@@ -43,7 +44,7 @@ class Dispatcher : public ::testing::Test, public TableDriver {
     auto& transport = SocketEV::getInstance();
     transport.gameName = std::move(gameId);
     transport.setListener(make<SocketListener>(WaitingScreen::startWaitingScreen(5)), make<BareTableListener>());
-    transport.connect("127.0.0.1", 1);
+    connectNow("127.0.0.1", 1);
   }
 
   void sitDown() { join(serverPacket(TableCommand::JoinRoomSuccess)); }

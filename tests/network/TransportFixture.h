@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "com/security/network/SocketEV.h"
+#include "tests/wire/ConnectNow.h"
 #include "tests/wire/ScriptedPeer.h"
 
 namespace cardhall::test {
@@ -18,7 +19,7 @@ class TransportFixture : public testing::Test {
 
   void connect() {
     installListeners();
-    transport.connect(ScriptedPeer::kHost, peer.getPort());
+    connectNow(ScriptedPeer::kHost, peer.getPort());
     ASSERT_EQ(takeEvents(), (Events{"lobby connected", "game connected"}));
   }
 

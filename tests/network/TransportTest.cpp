@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 
+#include <fmt/format.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include "com/security/network/DefaultSocket.h"
 #include "com/security/network/TableMessages.h"
 #include "tests/network/TransportFixture.h"
+#include "tests/wire/LoopbackServer.h"
 #include "tests/wire/MemorySocket.h"
 #include "tests/wire/WaitUntil.h"
 
@@ -27,23 +29,6 @@ using Transport = TransportFixture;
 int unusedPort() { return ScriptedPeer().getPort(); }
 
 auto countOpenFiles() { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); }
-
-// A listening socket on loopback that accepts nothing by itself.
-struct LoopbackServer {
-  explicit LoopbackServer(int backlog) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    auto* name = reinterpret_cast<sockaddr*>(&address);
-    socklen_t size = sizeof address;
-    EXPECT_TRUE(bind(handle, name, size) == 0 && listen(handle, backlog) == 0 && getsockname(handle, name, &size) == 0);
-    port = ntohs(address.sin_port);
-  }
-  LoopbackServer(const LoopbackServer&) = delete;
-  LoopbackServer& operator=(const LoopbackServer&) = delete;
-  ~LoopbackServer() { close(handle); }
-
-  const int handle = socket(AF_INET, SOCK_STREAM, 0);
-  int port = 0;
-};
 
 TEST_F(Transport, DeliversOneFrameATickToTheLobbyAndThenTheGame) {
   connect();
@@ -81,7 +66,7 @@ TEST_F(Transport, ALossComesAfterTheFramesBeforeItAndOnlyOnce) {
   EXPECT_FALSE(transport.isConnecting());
   EXPECT_THAT(tick(10), ElementsAre("lobby 7", "game 7", "lobby lost", "game lost"));
 
-  transport.connect("localhost", peer.getPort());
+  connectNow("localhost", peer.getPort());
   peer.send(8);
   EXPECT_THAT(tick(10), ElementsAre("lobby connected", "game connected", "lobby 8", "game 8"));
 }
@@ -127,7 +112,7 @@ TEST_F(Transport, DisconnectingReportsNoLossAndLeavesNothingOpen) {
     transport.deliver(serverPacket(8));
     ASSERT_THAT(tick(3), IsEmpty());
   }
-  transport.connect(ScriptedPeer::kHost, unusedPort());
+  connectNow(ScriptedPeer::kHost, unusedPort());
   waitUntil("the client hangs up", [this] { return !peer.hasClient(); });
   waitUntil("every socket is closed", [&] { return countOpenFiles() == openFiles; });
   EXPECT_EQ(closings, 51);
@@ -139,7 +124,7 @@ TEST_F(Transport, OnlyASuccessfulConnectClearsTheInterruptedGame) {
   const std::pair<const char*, int> nowhere[] = {
       {ScriptedPeer::kHost, unusedPort()}, {ScriptedPeer::kHost, peer.getPort() + 65536}, {"", peer.getPort()}};
   for (const auto& [host, port] : nowhere) {
-    transport.connect(host, port);
+    connectNow(host, port);
     EXPECT_THAT(takeEvents(), ElementsAre("lobby failed", "game failed")) << host << ":" << port;
   }
   EXPECT_EQ(transport.interruptedGame, game_id::kSam);
@@ -150,7 +135,7 @@ TEST_F(Transport, OnlyASuccessfulConnectClearsTheInterruptedGame) {
 TEST_F(Transport, AListenerMayDisconnectInItsOwnCallback) {
   installListeners();
   insideListener = [this] { transport.disconnect(); };
-  transport.connect(ScriptedPeer::kHost, unusedPort());
+  connectNow(ScriptedPeer::kHost, unusedPort());
   EXPECT_THAT(takeEvents(), ElementsAre("lobby failed"));
 
   connect();
@@ -163,8 +148,10 @@ TEST_F(Transport, AListenerMayDisconnectInItsOwnCallback) {
 TEST_F(Transport, AListenerThatConnectsAgainKeepsTheOldLossFromTheNewGame) {
   connect();
   peer.cut();
-  insideListener = [this] { connect(); };
+  insideListener = [this] { installListeners(), transport.connect(ScriptedPeer::kHost, peer.getPort()); };
   EXPECT_THAT(tick(10), ElementsAre("lobby lost"));
+  awaitConnect();
+  EXPECT_THAT(takeEvents(), ElementsAre("lobby connected", "game connected"));
   peer.send(8);
   EXPECT_THAT(tick(), ElementsAre("lobby 8", "game 8"));
 }
@@ -177,8 +164,101 @@ TEST_F(Transport, ReconnectAndAutoReconnect) {
   EXPECT_THAT(tick(10), IsEmpty());
   EXPECT_TRUE(transport.isConnecting());
   EXPECT_TRUE(transport.reconnect());
+  awaitConnect();
   sendToServer(CmdSendQuitRoom());
   EXPECT_THAT(peer.takePackets(), ElementsAre(sent(TableCommand::UserExitRoom)));
+}
+
+// The lookup and the connect wait off the main thread, and until they are over nothing can be sent.
+TEST_F(Transport, TheGameGoesOnWhileAConnectWaitsForItsServer) {
+  static constexpr auto kLimit = std::chrono::milliseconds(300);
+  const UnreachableServer server;
+  transport.setSocketFactory([] { return std::make_unique<DefaultSocket>(kLimit); });
+  int framesSent = 0;
+  transport.frameSent.connect([&](std::string_view) { ++framesSent; });
+  installListeners();
+
+  const auto start = std::chrono::steady_clock::now();
+  transport.connect(ScriptedPeer::kHost, server.listener.port);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kLimit / 2) << "the call waited for the server";
+  EXPECT_TRUE(transport.isDoConnection());
+  EXPECT_FALSE(transport.isConnecting());
+  sendToServer(CmdSendQuitRoom());
+
+  int ticks = 0;
+  Events heard;
+  waitUntil("the attempt is over", [&] {
+    ++ticks;
+    heard = tick();
+    return !heard.empty();
+  });
+  EXPECT_GE(std::chrono::steady_clock::now() - start, kLimit);
+  EXPECT_GT(ticks, 10);
+  EXPECT_THAT(heard, ElementsAre("lobby failed", "game failed"));
+  EXPECT_EQ(framesSent, 0);
+  EXPECT_FALSE(transport.isConnectPending());
+}
+
+// Its connect waits until the test lets it end, as it likes; a transport that waits for it gives up after a while.
+class GatedSocket : public MemorySocket {
+ public:
+  struct Gate {
+    void open(bool connects) {
+      const std::lock_guard lock(mutex);
+      isConnecting = connects;
+      isOpen = true;
+      opened.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool isOpen = false;
+    bool isConnecting = false;
+    std::atomic<int> closings = 0;
+  };
+
+  explicit GatedSocket(std::shared_ptr<Gate> gate) : gate_(std::move(gate)) {}
+
+  bool connectSocket(const std::string&, int) override {
+    std::unique_lock lock(gate_->mutex);
+    return gate_->opened.wait_for(lock, std::chrono::seconds(2), [this] { return gate_->isOpen; }) &&
+           gate_->isConnecting;
+  }
+  void closeSocket() override { ++gate_->closings; }
+
+ private:
+  std::shared_ptr<Gate> gate_;
+};
+
+// A logout, a tap on another game and the login scene each end the attempt first.
+TEST_F(Transport, AConnectOvertakenIsHeardOfByNobodyAndClosesItsSocket) {
+  const std::pair<const char*, Callback> overtakers[] = {
+      {"a disconnect", [this] { transport.disconnect(); }},
+      {"another connect", [this] { connect(); }},
+  };
+  for (const bool connects : {true, false}) {
+    for (const auto& [overtaker, overtake] : overtakers) {
+      SCOPED_TRACE(fmt::format("{}, {}", overtaker, connects ? "connected" : "refused"));
+      auto gate = std::make_shared<GatedSocket::Gate>();
+      transport.setSocketFactory([gate, isFirst = true]() mutable -> std::unique_ptr<CommonSocket> {
+        if (std::exchange(isFirst, false)) return std::make_unique<GatedSocket>(gate);
+        return std::make_unique<DefaultSocket>();
+      });
+      transport.interruptedGame = game_id::kSam;
+      installListeners();
+      transport.connect("gated", 1);
+      ASSERT_THAT(tick(3), IsEmpty());
+
+      overtake();
+      const bool wasConnected = transport.isConnecting();
+      gate->open(connects);
+      waitUntil("the dropped attempt closes its socket", [&] { return gate->closings == 1; });
+      EXPECT_THAT(tick(3), IsEmpty());
+      EXPECT_EQ(transport.isConnecting(), wasConnected);
+      EXPECT_EQ(transport.interruptedGame, wasConnected ? "" : game_id::kSam);
+      transport.disconnect();
+    }
+  }
 }
 
 // Takes two bytes at a time, and fails after eight.
@@ -242,7 +322,7 @@ TEST_F(Transport, EndingAConnectionReturnsWhileWhatIsLeftToSendStillGoes) {
   std::optional<LoopbackServer> server(std::in_place, 1);
   transport.setSocketFactory([] { return std::make_unique<DefaultSocket>(std::chrono::milliseconds(50)); });
   installListeners();
-  transport.connect(ScriptedPeer::kHost, server->port);
+  connectNow(ScriptedPeer::kHost, server->port);
   const int peer = accept(server->handle, nullptr, nullptr);
   ASSERT_GE(peer, 0);
   const std::string chunk(1 << 20, 'x');
@@ -290,14 +370,10 @@ TEST(DefaultSocket, WritingToAPeerThatHasGoneFailsWithoutASignal) {
 }
 
 TEST(DefaultSocket, GivesUpOnAServerThatDoesNotAnswer) {
-  // A listener whose backlog is full ignores further attempts.
-  const LoopbackServer listener(0);
-  DefaultSocket first;
-  ASSERT_TRUE(first.connectSocket(ScriptedPeer::kHost, listener.port));
-
+  const UnreachableServer server;
   errno = 0;
-  DefaultSocket second(std::chrono::milliseconds(50));
-  EXPECT_FALSE(second.connectSocket(ScriptedPeer::kHost, listener.port));
+  DefaultSocket socket(std::chrono::milliseconds(50));
+  EXPECT_FALSE(socket.connectSocket(ScriptedPeer::kHost, server.listener.port));
   EXPECT_EQ(errno, EINPROGRESS) << "our limit ended the attempt, not the system's";
 }
 

@@ -1,6 +1,7 @@
 #include "tests/support/AppDriver.h"
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -131,19 +132,38 @@ class AppDriver::Line {
   bool hasPumpEnded_ = false;
 };
 
+// The sockets connect on a thread of their own, and one whose attempt was dropped may end after the driver.
+struct AppDriver::Dialled {
+  std::atomic<int> connectionCount = 0;
+  std::atomic<bool> isConnected = false;
+  // Attempts that may still reach the sandbox. One to anywhere else takes the time that it takes.
+  std::atomic<int> attemptsUnderWay = 0;
+};
+
 // Tells the driver when a connection to the sandbox opens and closes. A thread of its own reads the network into the
 // line, so that what arrives is held back from the moment that it arrives, whatever the client's reader is doing.
 class AppDriver::WatchedSocket : public DefaultSocket {
  public:
-  explicit WatchedSocket(AppDriver& driver) : driver_(driver), line_(driver.openLine()) {}
+  explicit WatchedSocket(AppDriver& driver)
+      : dialled_(driver.dialled_),
+        sandboxPort_(driver.sandbox().port(SocketEV::getInstance().gameName)),
+        line_(driver.openLine()) {
+    ++dialled_->attemptsUnderWay;
+  }
   WatchedSocket(const WatchedSocket&) = delete;
   WatchedSocket& operator=(const WatchedSocket&) = delete;
-  ~WatchedSocket() override { stopPump(); }
+  ~WatchedSocket() override {
+    endAttempt();
+    stopPump();
+  }
 
   bool connectSocket(const std::string& host, int port) override {
+    if (port != sandboxPort_) endAttempt();
     const bool isConnected = DefaultSocket::connectSocket(host, port);
-    driver_.isConnected_ = isConnected && port == driver_.sandbox().port(SocketEV::getInstance().gameName);
-    if (driver_.isConnected_) ++driver_.connectionCount_;
+    const bool isToSandbox = isConnected && port == sandboxPort_;
+    dialled_->isConnected = isToSandbox;
+    if (isToSandbox) ++dialled_->connectionCount;
+    endAttempt();
     if (isConnected) pump_ = std::thread([this] { pump(); });
     return isConnected;
   }
@@ -156,7 +176,7 @@ class AppDriver::WatchedSocket : public DefaultSocket {
   }
 
   void closeSocket() override {
-    driver_.isConnected_ = false;
+    dialled_->isConnected = false;
     stopPump();
     DefaultSocket::closeSocket();
   }
@@ -173,18 +193,26 @@ class AppDriver::WatchedSocket : public DefaultSocket {
     }
   }
 
+  void endAttempt() {
+    if (!std::exchange(isAttemptCounted_, false)) return;
+    --dialled_->attemptsUnderWay;
+  }
+
   void stopPump() {
     if (!pump_.joinable()) return;
     DefaultSocket::shutdownSocket();
     pump_.join();
   }
 
-  AppDriver& driver_;
+  const std::shared_ptr<Dialled> dialled_;
+  const int sandboxPort_;
+  bool isAttemptCounted_ = true;
   const std::shared_ptr<Line> line_;
   std::thread pump_;
 };
 
-AppDriver::AppDriver(const AppOptions& options) : ClientDriver(options.window), sandbox_(startSandbox(options)) {
+AppDriver::AppDriver(const AppOptions& options)
+    : ClientDriver(options.window), sandbox_(startSandbox(options)), dialled_(std::make_shared<Dialled>()) {
   if (!options.dataFolder.empty()) UserDefault::getInstance().setDirectory(options.dataFolder);
   SocketEV::getInstance().setSocketFactory([this] { return std::make_unique<WatchedSocket>(*this); });
   launchClient(Deployment::parse(sandbox_->deployment().dump()));
@@ -289,10 +317,15 @@ void AppDriver::settleConnection() {
 
 bool AppDriver::isConnectionSettled() const {
   const auto server = sandbox_->traffic();
-  if (server.connections < connectionCount_) return false;
+  // An attempt that is over is told on the next tick, and only then does the client start to read.
+  if (SocketEV::getInstance().isConnectPending() || dialled_->attemptsUnderWay > 0) {
+    return dialled_->attemptsUnderWay == 0;
+  }
+  const int connectionCount = dialled_->connectionCount;
+  if (server.connections < connectionCount) return false;
   // The newest connection is a test's own, and the counts say nothing of the client's.
-  if (server.connections > connectionCount_) return true;
-  if (!isConnected_) return !server.isOpen;
+  if (server.connections > connectionCount) return true;
+  if (!dialled_->isConnected) return !server.isOpen;
 
   const auto client = SocketEV::getInstance().getStatistics();
   if (client.isLossQueued) return true;

@@ -74,9 +74,9 @@ class AppDriver : public ClientDriver {
   std::shared_ptr<Line> openLine();
 
   std::unique_ptr<sandbox::Sandbox> sandbox_;
-  // The client's side of the connections to the sandbox.
-  int connectionCount_ = 0;
-  bool isConnected_ = false;
+  // The client's side of the connections to the sandbox, kept by its sockets.
+  struct Dialled;
+  std::shared_ptr<Dialled> dialled_;
   // The newest line, and those of sockets that may still be read.
   std::shared_ptr<Line> line_;
   std::vector<std::weak_ptr<Line>> lines_;

@@ -22,6 +22,7 @@
 #include "lobby/login/PreloaderUtil.h"
 #include "lobby/quickjoin/QuickJoinLobby.h"
 #include "tests/support/Environment.h"
+#include "tests/wire/ConnectNow.h"
 #include "tests/wire/MemorySocket.h"
 #include "tests/wire/WaitUntil.h"
 #include "ui/dialogs/DialogUtil.h"
@@ -152,7 +153,7 @@ void ClientDriver::connectScripted(const std::string& gameId, const ListenerFact
   transport.setListener(make<SocketListener>(), createListener ? createListener() : nullptr);
   transport.gameName = gameId;
   transport.interruptedGame.clear();
-  transport.connect("127.0.0.1", 1);
+  connectNow("127.0.0.1", 1);
   transport.deliver(serverPacket(LobbyCommand::Login));
   transport.deliver(playerInfo());
   receive(LobbyCommand::GetGameConfig, String("{}"));

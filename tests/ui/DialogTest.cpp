@@ -1,5 +1,6 @@
 #include "com/security/network/SocketEV.h"
 #include "tests/ui/KitFixture.h"
+#include "tests/wire/ConnectNow.h"
 #include "tests/wire/MemorySocket.h"
 #include "tests/wire/Wire.h"
 #include "ui/Kit.h"
@@ -187,7 +188,7 @@ class GiftPopup : public KitFixture {
   GiftPopup() {
     MemorySocket::install();
     auto& socket = SocketEV::getInstance();
-    socket.connect("server", 1);
+    connectNow("server", 1);
     socket.frameSent.connect(this, [this](std::string_view frame) { packets.push_back(SentPacket::fromFrame(frame)); });
     showHall();
   }

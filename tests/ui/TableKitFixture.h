@@ -4,6 +4,7 @@
 #include "com/security/network/SocketEV.h"
 #include "engine/text/Label.h"
 #include "tests/ui/KitFixture.h"
+#include "tests/wire/ConnectNow.h"
 #include "tests/wire/ScriptedPeer.h"
 #include "ui/table/GameProfile.h"
 
@@ -22,7 +23,7 @@ class TableKitFixture : public KitFixture {
 
   void connectTo(const char* game) {
     transport.gameName = game;
-    transport.connect(ScriptedPeer::kHost, peer.getPort());
+    connectNow(ScriptedPeer::kHost, peer.getPort());
   }
 
   const st_PlayerFull lan{.avatarUrl = "", .userId = 7, .name = "Lan", .gold = 5000, .avatarId = 2};

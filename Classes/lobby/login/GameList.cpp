@@ -1,5 +1,6 @@
 #include "lobby/login/GameList.h"
 
+#include "com/security/network/DefaultSocket.h"
 #include "com/security/network/SocketEV.h"
 #include "core/model/RoomVO.h"
 #include "core/model/UserVO.h"
@@ -115,8 +116,10 @@ void GameList::connectToGame(std::string gameId, float waitSeconds) {
   if (!game->createListener) return showTip("c_m122");
 
   account::takeStoredTokenAsLogin();
-  const WaitTicket handshakeWait = WaitingScreen::startWaitingScreen(waitSeconds);
-  transport.setListener(make<SocketListener>(handshakeWait), game->createListener());
+  // The connect runs while the overlay turns, and the handshake's time starts when the connection is open.
+  const float connectSeconds = std::chrono::duration<float>(kConnectTimeLimit).count();
+  const WaitTicket handshakeWait = WaitingScreen::startWaitingScreen(connectSeconds + waitSeconds);
+  transport.setListener(make<SocketListener>(handshakeWait, waitSeconds), game->createListener());
   transport.gameName = gameId;
   if (UserVO::isDev) {
     transport.connect(UserVO::ip, game->developerPort);

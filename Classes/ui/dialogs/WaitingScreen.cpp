@@ -41,6 +41,10 @@ void WaitingScreen::stopWaitingScreen(WaitTicket ticket) {
   if (current() && current()->ticket_ == ticket) current()->stop();
 }
 
+void WaitingScreen::restartWaitingScreen(WaitTicket ticket, float seconds) {
+  if (isWaiting() && current()->ticket_ == ticket) show(seconds, ticket, {});
+}
+
 void WaitingScreen::stopWaitingFor(int command) {
   if (current() && std::ranges::find(current()->answers_, command) != current()->answers_.end()) current()->stop();
 }

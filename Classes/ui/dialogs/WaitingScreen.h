@@ -33,6 +33,8 @@ class WaitingScreen : public OnTopObjectUtil {
   static void stopWaitingFor(Command command) {
     stopWaitingFor(static_cast<int>(command));
   }
+  // The ticket's overlay, while it is up, waits `seconds` from now.
+  static void restartWaitingScreen(WaitTicket ticket, float seconds);
   // True from a start to the next stop.
   static bool isWaiting();
 

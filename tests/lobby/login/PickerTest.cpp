@@ -1,3 +1,9 @@
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include <fmt/format.h>
+
 #include "com/security/network/SocketEV.h"
 #include "core/model/RoomVO.h"
 #include "core/model/UserVO.h"
@@ -7,6 +13,8 @@
 #include "lobby/login/LoginView.h"
 #include "tests/lobby/login/LoginDriver.h"
 #include "tests/standins/ScriptedHttpServer.h"
+#include "tests/wire/LoopbackServer.h"
+#include "ui/widgets/Spinner.h"
 
 namespace cardhall::test {
 namespace {
@@ -15,6 +23,37 @@ using testing::SizeIs;
 
 // Longer than any busy overlay of the login scene.
 constexpr float kPastEveryTimeOut = 11;
+
+using Clock = std::chrono::steady_clock;
+
+// Signed in, with Sam's server one that never answers.
+struct PickerBeforeASilentServer {
+  PickerBeforeASilentServer() {
+    app.sandbox().setConfig({"info", "server", "Samloc"}, fmt::format("127.0.0.1:0:{}", server.listener.port));
+    app.finishLoading();
+    app.signInAsGuest();
+  }
+
+  // Frames come at the pace of real time, as in the window, while the connect waits.
+  void runWhileConnecting(const std::function<void(int frame)>& eachFrame = {}) {
+    for (int frame = 0; SocketEV::getInstance().isConnectPending() && frame < kMostFrames; ++frame) {
+      app.runFrame();
+      if (eachFrame) eachFrame(frame);
+      std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
+    }
+  }
+
+  static constexpr int kMostFrames = 1000;
+  const UnreachableServer server;
+  LoginDriver app{{.start = StartAt::Preloader}};
+};
+
+float wheelTurn(const LoginDriver& app) {
+  const auto spinner = app.find<Spinner>();
+  float turn = 0;
+  for (const auto& part : spinner ? spinner->getChildren() : std::vector<Ref<Node>>{}) turn += part->getRotation();
+  return turn;
+}
 
 void expectEveryGameOnScreen(LoginDriver& app) {
   for (const GameEntry& game : GameCatalogue::games) EXPECT_TRUE(app.findPicture(game.icon)) << game.id;
@@ -120,6 +159,53 @@ TEST(Picker, ConnectsToTheGameThatTheLoginAnswerNames) {
   app.logIn("lan", "secret");
   app.waitFor("the lobby", [&] { return app.isInLobby(); });
   EXPECT_EQ(SocketEV::getInstance().gameName, game_id::kMauBinh);
+}
+
+TEST(Picker, KeepsDrawingWhileAServerDoesNotAnswerAndThenSaysSo) {
+  PickerBeforeASilentServer picker;
+  LoginDriver& app = picker.app;
+  app.tapGame(game_id::kSam);
+  const auto start = Clock::now();
+  std::set<float> turns;
+  picker.runWhileConnecting([&](int frame) {
+    EXPECT_TRUE(app.isBusy() || !SocketEV::getInstance().isConnectPending());
+    turns.insert(wheelTurn(app));
+    if (frame == 30) app.tapGame(game_id::kLieng);
+    if (frame == 60) app.saveScreen("picker-waiting-for-a-server");
+  });
+  EXPECT_GE(Clock::now() - start, kConnectTimeLimit - std::chrono::milliseconds(100));
+  EXPECT_GT(turns.size(), 60U) << "the wheel turned while the connect waited";
+  EXPECT_EQ(SocketEV::getInstance().gameName, game_id::kSam) << "the overlay took the tap";
+
+  EXPECT_TRUE(app.showsDialog("c_m1015", 0.1F));
+  app.saveScreen("picker-server-does-not-answer");
+  EXPECT_FALSE(app.isBusy());
+  app.tapOk();
+  app.run(kPastEveryTimeOut);
+  EXPECT_EQ(app.dialogText(), "");
+}
+
+TEST(Picker, ALogoutDropsTheConnectThatWaits) {
+  PickerBeforeASilentServer picker;
+  LoginDriver& app = picker.app;
+  app.tapGame(game_id::kSam);
+  app.run(0.5F);
+  ASSERT_TRUE(SocketEV::getInstance().isConnectPending());
+  UserVO::logout();
+  app.runFrame();
+  EXPECT_FALSE(SocketEV::getInstance().isConnectPending());
+  EXPECT_FALSE(app.isBusy());
+
+  // Past the attempt's own end.
+  const auto end = Clock::now() + kConnectTimeLimit + std::chrono::milliseconds(500);
+  while (Clock::now() < end) {
+    app.runFrame();
+    std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
+  }
+  EXPECT_EQ(app.dialogText(), "");
+  EXPECT_TRUE(app.showsLoginForm());
+  EXPECT_FALSE(SocketEV::getInstance().isConnecting());
+  EXPECT_EQ(RoomVO::outRoomReason, RoomVO::kNoReason);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// How far one connection has got.
+// How far one connection, or the attempt at one, has got.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +13,8 @@ struct ConnectionStatistics {
   std::size_t queuedFrames = 0;
   // The stream has ended; the listeners hear of it after the queued frames.
   bool isLossQueued = false;
+  // The connect is still looking up its server or waiting for it; once it is over, the next tick tells the listeners.
+  bool isConnectUnderWay = false;
 };
 
 }  // namespace cardhall

@@ -9,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -20,6 +21,8 @@
 
 namespace cardhall {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr linger kLinger{.l_onoff = 1, .l_linger = 4};
 
@@ -43,11 +46,39 @@ timeval toTimeval(std::chrono::milliseconds time) {
 std::optional<sockaddr_in> resolve(const std::string& host, int port) {
   const addrinfo hints{.ai_family = AF_INET, .ai_socktype = SOCK_STREAM};
   addrinfo* found = nullptr;
-  if (!std::in_range<std::uint16_t>(port) || getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0) return {};
+  if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0) return {};
   auto address = *reinterpret_cast<const sockaddr_in*>(found->ai_addr);
   freeaddrinfo(found);
   address.sin_port = htons(port);
   return address;
+}
+
+// getaddrinfo() cannot be called off, and a resolver that does not answer holds it for as long as it likes. It runs on
+// a thread of its own that may outlive the wait, and that thread holds nothing but its own share of the answer, which
+// is dropped with it.
+std::optional<sockaddr_in> resolveBy(const std::string& host, int port, Clock::time_point deadline) {
+  if (!std::in_range<std::uint16_t>(port)) return {};
+  sockaddr_in numeric{.sin_family = AF_INET, .sin_port = htons(port)};
+  if (inet_pton(AF_INET, host.c_str(), &numeric.sin_addr) == 1) return numeric;
+
+  struct Lookup {
+    std::mutex mutex;
+    std::condition_variable isOver;
+    std::optional<std::optional<sockaddr_in>> address;
+  };
+  const auto lookup = std::make_shared<Lookup>();
+  std::thread([lookup, host, port] {
+    const auto address = resolve(host, port);
+    const std::lock_guard lock(lookup->mutex);
+    lookup->address = address;
+    lookup->isOver.notify_one();
+  }).detach();
+  std::unique_lock lock(lookup->mutex);
+  if (!lookup->isOver.wait_until(lock, deadline, [&] { return lookup->address.has_value(); })) {
+    log::warning("The name {} took too long to look up", host);
+    return {};
+  }
+  return *lookup->address;
 }
 
 // With the linger on, close() waits until the peer has taken what is left to send, for as long as the linger lasts.
@@ -94,18 +125,22 @@ bool DefaultSocket::connectSocket(const std::string& host, int port) {
     log::warning("Unable to init socket");
     return false;
   }
-  const auto address = resolve(host, port);
+  // The lookup and the connect share one time limit.
+  const auto deadline = Clock::now() + timeout_;
+  const auto address = resolveBy(host, port, deadline);
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
   if (!address) {
     log::warning("ERROR, no such host/n");
     return false;
   }
   // The time limit for writes also bounds connect().
-  setOption(handle_, SOL_SOCKET, SO_SNDTIMEO, toTimeval(timeout_));
+  setOption(handle_, SOL_SOCKET, SO_SNDTIMEO, toTimeval(std::max(left, std::chrono::milliseconds(1))));
   const auto* peer = reinterpret_cast<const sockaddr*>(&*address);
   if (retryInterrupted([&] { return connect(handle_, peer, sizeof *address); }) < 0) {
     log::warning("Unable to connect to server ");
     return false;
   }
+  setOption(handle_, SOL_SOCKET, SO_SNDTIMEO, toTimeval(timeout_));
   // Every write is a whole frame, and a player is waiting for its answer.
   setOption(handle_, IPPROTO_TCP, TCP_NODELAY, 1);
   log::debug("{}", setOption(handle_, SOL_SOCKET, SO_LINGER, kLinger) ? "Option DONE!!" : "Option Error");

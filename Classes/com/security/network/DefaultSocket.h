@@ -7,10 +7,13 @@
 
 namespace cardhall {
 
+// How long a connect may take, the lookup of the server's name included.
+inline constexpr std::chrono::seconds kConnectTimeLimit{5};
+
 class DefaultSocket : public CommonSocket {
  public:
-  // Connecting and writing hold up the main thread, so each gives up after `timeout`.
-  explicit DefaultSocket(std::chrono::milliseconds timeout = std::chrono::seconds(5)) : timeout_(timeout) {}
+  // Connecting, the name's lookup included, gives up after `timeout`; so does a write, which holds up the main thread.
+  explicit DefaultSocket(std::chrono::milliseconds timeout = kConnectTimeLimit) : timeout_(timeout) {}
   DefaultSocket(const DefaultSocket&) = delete;
   DefaultSocket& operator=(const DefaultSocket&) = delete;
   ~DefaultSocket() override { closeSocket(); }

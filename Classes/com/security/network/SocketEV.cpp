@@ -1,5 +1,6 @@
 #include "com/security/network/SocketEV.h"
 
+#include "com/security/network/ConnectAttempt.h"
 #include "com/security/network/Connection.h"
 #include "com/security/network/DefaultSocket.h"
 #include "com/security/network/DisconnectDetector.h"
@@ -48,15 +49,20 @@ void SocketEV::connect(const std::string& host, int port) {
   endConnection();
   host_ = host;
   port_ = port;
+  attempt_ = std::make_unique<ConnectAttempt>(createSocket_(), host_, port_);
+  dispatchTimer_.start(kEveryFrame, [this](float) { dispatchResponseCallbacks(); });
+}
 
-  auto socket = createSocket_();
-  const bool isConnected = socket->connectSocket(host_, port_);
+void SocketEV::finishConnect() {
+  if (!attempt_->isOver()) return;
+  auto socket = attempt_->takeSocket();
+  attempt_.reset();
+  const bool isConnected = socket != nullptr;
   log::debug("Connect {}:{}", host_, port_);
   if (isConnected) {
     connection_ = std::make_unique<Connection>(std::move(socket));
-    dispatchTimer_.start(kEveryFrame, [this](float) { dispatchResponseCallbacks(); });
   } else {
-    socket->closeSocket();
+    dispatchTimer_.stop();
     socketClosed.emit();
   }
 
@@ -84,6 +90,7 @@ void SocketEV::onDisconnected() {
 
 void SocketEV::endConnection() {
   dispatchTimer_.stop();
+  attempt_.reset();
   connection_.reset();
   // The watch belongs to the connection: the next one starts its own, from its own limit.
   DisconnectDetector::getInstance().stop();
@@ -98,6 +105,7 @@ void SocketEV::send(std::string_view frame) {
 }
 
 void SocketEV::dispatchResponseCallbacks() {
+  if (attempt_) return finishConnect();
   if (const auto frame = connection_->takeFrame()) {
     DisconnectDetector::getInstance().rewind();
     if (const auto packet = PacketFactory::analyzeData(*frame)) deliver(*packet);
@@ -113,6 +121,7 @@ void SocketEV::deliver(const CPacket& packet) {
 bool SocketEV::isConnecting() const { return connection_ && (connection_->isOpen() || autoReconnect_); }
 
 ConnectionStatistics SocketEV::getStatistics() const {
+  if (attempt_) return {.isConnectUnderWay = !attempt_->isOver()};
   return connection_ ? connection_->getStatistics() : ConnectionStatistics{};
 }
 

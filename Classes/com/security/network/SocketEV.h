@@ -10,6 +10,7 @@
 
 namespace cardhall {
 
+class ConnectAttempt;
 class Connection;
 
 // For the main thread only. A listener may disconnect, connect or replace the listeners from inside its callbacks.
@@ -30,11 +31,13 @@ class SocketEV {
   // The lobby's dispatcher hears of everything first, then the game's listener. Either may be null.
   void setListener(Ref<ClientListener> listener, Ref<ClientListener> gameListener);
 
-  // Ends any earlier connection, blocks until the attempt is over and tells the listeners how it went.
+  // Ends any earlier connection or attempt and returns at once. The name's lookup and the connect run on a thread of
+  // their own; a later tick tells the listeners how it went. A disconnect() or a connect() before then drops the
+  // attempt, and nobody hears of it.
   void connect(const std::string& host, int port);
   // Disconnects and connects to the last server again; false when there has been none.
   bool reconnect();
-  // Closes the connection and drops the listeners without telling them.
+  // Closes the connection, or drops the attempt, and the listeners without telling them.
   void disconnect();
   // Treats the connection as lost: ends it and tells the listeners, which stay installed.
   void onDisconnected();
@@ -48,11 +51,14 @@ class SocketEV {
   // Offers a packet, with its header parsed, to the listeners as if it had just arrived.
   void deliver(const CPacket& packet);
 
-  // True while a connection is open.
+  // True while a connection is open. False while a connect is under way, so that nothing is sent on a connection that
+  // is only half made: a send then is dropped as on a closed one.
   bool isConnecting() const;
-  // True once a connection has been tried.
+  // True from the call to connect() until the listeners have heard how it went, unless it was dropped.
+  bool isConnectPending() const { return attempt_ != nullptr; }
+  // True once a connection has been tried, from the moment that connect() is called.
   bool isDoConnection() const { return port_ != 0; }
-  // Of the current connection; all zero when there is none.
+  // Of the current connection or attempt; all zero when there is neither.
   ConnectionStatistics getStatistics() const;
 
   bool isBacay() const { return gameName == game_id::kBaCay; }
@@ -80,6 +86,7 @@ class SocketEV {
 
  private:
   void dispatchResponseCallbacks();
+  void finishConnect();
   void endConnection();
   template <class Tell>
   void tellListeners(Tell tell);
@@ -87,6 +94,7 @@ class SocketEV {
   SocketFactory createSocket_;
   Ref<ClientListener> listener_;
   Ref<ClientListener> gameListener_;
+  std::unique_ptr<ConnectAttempt> attempt_;
   std::unique_ptr<Connection> connection_;
   Timer dispatchTimer_;
   std::string host_;
