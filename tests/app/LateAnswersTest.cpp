@@ -132,6 +132,35 @@ class LateAnswers : public ::testing::Test, public LoginDriver {
         "the lobby", [this] { return isInLobby(); }, 15));
   }
 
+  enum class Store { Answers, KeepsItsAnswer };
+  // From the picker's top-up; the packages stay open.
+  void buyInTheStore(int package, Store store) {
+    tapPicture("login/iu_12.png");
+    run(0.5F);
+    tapPicture("vi/t_2.png");
+    run(1);
+    const Ref<Host> answerer = host().answerer;
+    if (store == Store::KeepsItsAnswer) host().answerer = nullptr;
+    tapPicture(fmt::format("vi/package_{}.png", package));
+    host().answerer = answerer;
+  }
+
+  // In the store's place: the answer to the oldest purchase that awaits one, and then its signature.
+  void answerTheStore(std::string_view token, std::string_view signature) {
+    Host::answer(HostFunction::Purchase,
+                 fmt::format(R"({{"result":0,"sign":"sandbox","iaptoken":"{0}","token":"{0}"}})", token));
+    run(0.5F);
+    Host::answer(HostFunction::SignPurchase, fmt::format(R"({{"s":"{}"}})", signature));
+    run(0.5F);
+  }
+
+  void expectThePortalsThanks() {
+    ASSERT_TRUE(waitFor(
+        "the receipt's answer", [this] { return !dialogText().empty(); }, 10));
+    EXPECT_THAT(dialogText(), testing::HasSubstr("Mua gói thành công"));
+    tapOk();
+  }
+
   int lanId() const { return lan_.userId; }
 
   Sandbox::Login lan_;
@@ -415,14 +444,7 @@ TEST_F(LateAnswers, OfAPaymentLeaveTheBalanceThatAGameServerGaveSince) {
 TEST_F(LateAnswers, OfAStorePurchaseCreditTheBuyerAndChangeNothingForTheNextPlayer) {
   startAsTheFirstPlayer();
   const std::string lansToken = UserVO::getToken();
-  tapPicture("login/iu_12.png");
-  run(0.5F);
-  tapPicture("vi/t_2.png");
-  run(1);
-  // The store keeps its answer.
-  const Ref<Host> store = std::exchange(host().answerer, nullptr);
-  tapPicture("vi/package_2.png");
-  host().answerer = store;
+  buyInTheStore(2, Store::KeepsItsAnswer);
   ASSERT_THAT(hostCalls(HostFunction::Purchase), testing::ElementsAre(R"(["p",2])"));
   closePopups();
   leavePaymentPanel();
@@ -443,6 +465,41 @@ TEST_F(LateAnswers, OfAStorePurchaseCreditTheBuyerAndChangeNothingForTheNextPlay
   const auto batches = sandbox().webRequests(Sandbox::kBatch);
   ASSERT_FALSE(batches.empty());
   EXPECT_EQ(batches.back().parameters.at("u"), std::to_string(lanId()));
+}
+
+// Two players' store purchases, whose store answers both come once the second player has bought too.
+TEST_F(LateAnswers, OfTwoStorePurchasesCreditEachItsOwnBuyer) {
+  startAsTheFirstPlayer();
+  const std::string lansToken = UserVO::getToken();
+  buyInTheStore(2, Store::KeepsItsAnswer);
+  closePopups();
+  leavePaymentPanel();
+  logOut();
+  logInAsTheSecondPlayer();
+  const Gold binhBefore = sandbox().gold(binh_);
+  buyInTheStore(1, Store::KeepsItsAnswer);
+
+  answerTheStore("p2:lan", "lan's");
+  answerTheStore("p1:binh", "binh's");
+  expectThePortalsThanks();
+  EXPECT_EQ(sandbox().gold(binh_), binhBefore + 100'000);
+  EXPECT_EQ(UserVO::gold, sandbox().gold(binh_));
+  const auto receipts = sandbox().webRequests("iap");
+  ASSERT_EQ(receipts.size(), 2U);
+  EXPECT_EQ(receipts[0].parameters.at("iapToken"), "p2:lan");
+  EXPECT_EQ(receipts[0].parameters.at("sk"), lansToken);
+  EXPECT_EQ(receipts[1].parameters.at("iapToken"), "p1:binh");
+  EXPECT_EQ(receipts[1].parameters.at("sk"), binhToken_);
+  // Each credit call names its own purchase, for its own buyer.
+  run(5);
+  std::vector<std::string> credits;
+  for (const auto& batch : sandbox().webRequests(Sandbox::kBatch)) {
+    credits.push_back(batch.parameters.at("u") + " " + batch.parameters.at("p"));
+  }
+  EXPECT_THAT(credits, testing::ElementsAre(testing::AllOf(testing::StartsWith(std::to_string(lanId()) + " "),
+                                                           testing::HasSubstr(R"(["p","p2:lan","lan's"])")),
+                                            testing::AllOf(testing::StartsWith(std::to_string(binh_) + " "),
+                                                           testing::HasSubstr(R"(["p","p1:binh","binh's"])"))));
 }
 
 // The lost table's game: the first player's table was lost; the second player's tap on another game goes to that game.
