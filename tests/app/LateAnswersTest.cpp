@@ -577,6 +577,26 @@ TEST_F(LateAnswers, OfTheMailListAndTheMailCountAreLeftOutAfterALogout) {
   expectTheSecondSessionToStay("get_news");
 }
 
+// Gold from the portal: a reward's answer that comes after a game server gave a newer balance.
+TEST_F(LateAnswers, OfAVoteRewardLeaveTheBalanceThatAGameServerGaveSince) {
+  startAsTheFirstPlayer();
+  sandbox().setWebDelay("event_reward", kClaimWait + 12);
+  tapPicture("login/icon_gift.png");
+  run(1);
+  tapPicture("help/bt_vote.png");
+  giveUp(kClaimWait);
+  closePopups();
+  // The reward is on the ledger already; the game server tells a balance newer than the answer's.
+  sandbox().setGold(lanId(), sandbox().gold(lanId()) + 12'345);
+  enterLobby(game_id::kSam);
+  ASSERT_EQ(UserVO::gold, sandbox().gold(lanId()));
+
+  ASSERT_TRUE(waitFor(
+      "the reward's answer", [this] { return sandbox().heldWebAnswers().waiting == 0; }, 20));
+  run(1);
+  EXPECT_EQ(UserVO::gold, sandbox().gold(lanId()));
+}
+
 // A reward's answer that comes after its overlay gave up, while a newer request waits under its own.
 TEST_F(LateAnswers, OfAVoteRewardEndNoNewerRequestsOverlay) {
   startAsTheFirstPlayer();

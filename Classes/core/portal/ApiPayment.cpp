@@ -23,7 +23,7 @@ void finishPayment(const PortalAnswer& answer, int successCode, const ApiPayment
   answer.showMessage();
   if (answer.code == successCode) {
     // A game server that gave a balance since the request was sent knows better.
-    if (asked.goldRevision == UserVO::goldRevision) UserVO::setGold(readGold(answer.data["g"], UserVO::gold));
+    UserVO::setGoldAsOf(asked.goldRevision, readGold(answer.data["g"], UserVO::gold));
     events.profileChanged.emit();
   }
   answer.reportExpiredToken();
