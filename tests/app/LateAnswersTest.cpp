@@ -161,6 +161,28 @@ class LateAnswers : public ::testing::Test, public LoginDriver {
     tapOk();
   }
 
+  // The first player signs in again, and the receipt that the portal has not settled credits them, once.
+  void expectTheKeptReceiptToReachTheFirstPlayer(Gold price) {
+    const Gold before = sandbox().gold(lanId());
+    const std::size_t sentBefore = sandbox().webRequests("iap").size();
+    logInAs("lan", "cu");
+    ASSERT_TRUE(waitFor(
+        "the receipt's answer",
+        [&] { return sandbox().webRequests("iap").size() > sentBefore && UserVO::gold == before + price; }, 10));
+    EXPECT_EQ(sandbox().gold(lanId()), before + price);
+    EXPECT_EQ(UserVO::gold, sandbox().gold(lanId()));
+    const auto receipts = sandbox().webRequests("iap");
+    ASSERT_FALSE(receipts.empty());
+    EXPECT_EQ(receipts.back().parameters.at("sk"), UserVO::getToken());
+
+    run(3);
+    logOut();
+    logInAs("lan", "cu");
+    run(1);
+    EXPECT_EQ(sandbox().webRequests("iap").size(), receipts.size()) << "a settled receipt goes again";
+    EXPECT_EQ(sandbox().gold(lanId()), before + price);
+  }
+
   int lanId() const { return lan_.userId; }
 
   Sandbox::Login lan_;
@@ -500,6 +522,40 @@ TEST_F(LateAnswers, OfTwoStorePurchasesCreditEachItsOwnBuyer) {
                                                            testing::HasSubstr(R"(["p","p2:lan","lan's"])")),
                                             testing::AllOf(testing::StartsWith(std::to_string(binh_) + " "),
                                                            testing::HasSubstr(R"(["p","p1:binh","binh's"])"))));
+}
+
+// The first player's receipt went out with the token of the session that had ended, and was refused for it: that
+// player's next session sends it again, and no other player's does.
+TEST_F(LateAnswers, OfAStorePurchaseReachItsBuyerAtTheirNextLogin) {
+  startAsTheFirstPlayer();
+  buyInTheStore(2, Store::KeepsItsAnswer);
+  closePopups();
+  leavePaymentPanel();
+  logOut();
+  logInAsTheSecondPlayer();
+  answerTheStore("p2:lan", "signed");
+  expectTheSecondSessionToStay("iap");
+  logOut();
+  logInAsTheSecondPlayer();
+  expectTheSecondSessionToStay("the second player's next login");
+  ASSERT_EQ(sandbox().webRequests("iap").size(), 1U);
+
+  logOut();
+  expectTheKeptReceiptToReachTheFirstPlayer(200'000);
+}
+
+// A receipt whose answer is lost on the way, in the buyer's own session.
+TEST_F(LateAnswers, OfAStorePurchaseLostOnTheWayReachItsBuyerAtTheirNextLogin) {
+  startAsTheFirstPlayer();
+  sandbox().setWebFault("iap", Sandbox::WebFault::Silent);
+  buyInTheStore(2, Store::Answers);
+  ASSERT_TRUE(waitFor(
+      "the lost answer", [this] { return sandbox().webRequests("iap").size() == 1 && !isBusy(); }, 20));
+  sandbox().setWebFault("iap", Sandbox::WebFault::None);
+  closePopups();
+  leavePaymentPanel();
+  logOut();
+  expectTheKeptReceiptToReachTheFirstPlayer(200'000);
 }
 
 // The lost table's game: the first player's table was lost; the second player's tap on another game goes to that game.

@@ -71,11 +71,13 @@ std::string ApiPortal::buildUrl(Secrets secrets) const {
   return fmt::format("http://{}/{}?{}&sig={}", domain, path_, query, isWhole ? signature() : "");
 }
 
-void ApiPortal::sendRequest(Handler onAnswer) const {
+void ApiPortal::sendRequest(Handler onAnswer) const { sendRequestWhateverSession(session_.bind(std::move(onAnswer))); }
+
+void ApiPortal::sendRequestWhateverSession(Handler onAnswer) const {
   log::debug("ApiPortal::sendRequest {}", buildUrl(Secrets::LeftOut));
-  HttpClient::getInstance().get(getUrl(), session_.bind([onAnswer = std::move(onAnswer)](const HttpResponse& response) {
+  HttpClient::getInstance().get(getUrl(), [onAnswer = std::move(onAnswer)](const HttpResponse& response) {
     onAnswer(PortalAnswer::read(response));
-  }));
+  });
 }
 
 void ApiPortal::onResponseGCM(const PortalAnswer& answer) {

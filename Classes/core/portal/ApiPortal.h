@@ -43,6 +43,9 @@ class ApiPortal {
   // player has logged out, or another login has opened a session, the answer is no longer this player's: it is left
   // out.
   void sendRequest(Handler onAnswer) const;
+  // The same, but `onAnswer` is called whatever session stands by then, for what outlives the request's session (a
+  // paid receipt's bookkeeping): it must itself change nothing of another session's.
+  void sendRequestWhateverSession(Handler onAnswer) const;
 
   // Notes in the user defaults whether the portal took the push token.
   static void onResponseGCM(const PortalAnswer& answer);
