@@ -6,6 +6,7 @@
 #include "core/model/NewsVO.h"
 #include "core/model/PaymentVO.h"
 #include "core/model/UserVO.h"
+#include "core/portal/ApiPayment.h"
 #include "core/portal/ApiPortal.h"
 #include "ui/Kit.h"
 
@@ -116,40 +117,36 @@ void VoteView::onVoteBtnClick() {
 void VoteView::claim(int eventId) {
   buttonOf(eventId).setEnabled(false);
   updateEventId(eventId, true);
-  // Left out once the session has ended (ApiPortal::sendRequest); a late answer ends no newer request's overlay.
-  const WaitTicket wait = CoreEvents::getInstance().startWaiting(kClaimWait);
+  // Left out once the session has ended (ApiPortal::sendRequest); a late answer ends no newer request's overlay, and
+  // leaves a newer balance alone.
+  const PaymentAsked asked{.wait = CoreEvents::getInstance().startWaiting(kClaimWait)};
   ApiPortal(ApiPortal::kMiniGame, "event_reward")
       .putParams("action_id", eventId)
-      .sendRequest([self = Handle<VoteView>(this), eventId, wait](const PortalAnswer& answer) {
-        if (self) return self->onClaimAnswer(eventId, answer, wait);
-        // The popup was closed meanwhile: the mark and the gold are settled all the same.
-        const CoreEvents& events = CoreEvents::getInstance();
-        events.endWaiting(wait);
-        if (answer.isSuccess()) {
-          UserVO::setGold(readGold(answer.data[goldFieldOf(eventId)], UserVO::gold));
-          events.profileChanged.emit();
-        } else {
-          updateEventId(eventId, false);
-        }
-        events.badgesChanged.emit();
+      .sendRequest([self = Handle<VoteView>(this), eventId, asked](const PortalAnswer& answer) {
+        settleClaim(eventId, answer, asked);
+        // The popup may have been closed meanwhile: the mark and the gold are settled all the same.
+        if (self) self->onClaimAnswer(eventId, answer);
       });
 }
 
-void VoteView::onClaimAnswer(int eventId, const PortalAnswer& answer, WaitTicket wait) {
+void VoteView::settleClaim(int eventId, const PortalAnswer& answer, const PaymentAsked& asked) {
   const CoreEvents& events = CoreEvents::getInstance();
-  events.endWaiting(wait);
+  events.endWaiting(asked.wait);
+  if (answer.isSuccess()) {
+    UserVO::setGoldAsOf(asked.goldRevision, readGold(answer.data[goldFieldOf(eventId)], UserVO::gold));
+    events.profileChanged.emit();
+  }
+  updateEventId(eventId, answer.isSuccess());
+  events.badgesChanged.emit();
+}
+
+void VoteView::onClaimAnswer(int eventId, const PortalAnswer& answer) {
   const bool isLike = eventId == NewsVO::kLikeEvent;
   if (!answer.isSuccess()) {
-    updateEventId(eventId, false);
     buttonOf(eventId).setEnabled(true);
-    events.badgesChanged.emit();
     return MessageTipUtil::showMessage(ConfigLoader::CFS(isLike ? "t_m68" : "t_m67"));
   }
-  UserVO::setGold(readGold(answer.data[goldFieldOf(eventId)], UserVO::gold));
-  events.profileChanged.emit();
   onDisableBtn(buttonOf(eventId));
-  updateEventId(eventId, true);
-  events.badgesChanged.emit();
   if (isLike) {
     ModelLocator::getInstance().callLikePage();
   } else {

@@ -7,6 +7,7 @@
 namespace cardhall {
 
 class Button;
+struct PaymentAsked;
 struct PortalAnswer;
 
 // A claim marks its event taken while it is under way, and clears the mark again if it fails.
@@ -26,7 +27,9 @@ class VoteView : public Popup {
   void onLikeBtnClick();
   void onVoteBtnClick();
   void claim(int eventId);
-  void onClaimAnswer(int eventId, const PortalAnswer& answer, WaitTicket wait);
+  // What an answer settles whether or not the popup is still open, and then what the open popup shows of it.
+  static void settleClaim(int eventId, const PortalAnswer& answer, const PaymentAsked& asked);
+  void onClaimAnswer(int eventId, const PortalAnswer& answer);
   static void onDisableBtn(Button& button);
   Button& buttonOf(int eventId) const;
 

@@ -192,6 +192,57 @@ class LateAnswers : public ::testing::Test, public LoginDriver {
                                  [](const auto& login) { return login.parameters.at("type") == "2"; });
   }
 
+  enum class Store { Answers, KeepsItsAnswer };
+  // From the picker's top-up; the packages stay open.
+  void buyInTheStore(int package, Store store) {
+    tapPicture("login/iu_12.png");
+    run(0.5F);
+    tapPicture("vi/t_2.png");
+    run(1);
+    const Ref<Host> answerer = host().answerer;
+    if (store == Store::KeepsItsAnswer) host().answerer = nullptr;
+    tapPicture(fmt::format("vi/package_{}.png", package));
+    host().answerer = answerer;
+  }
+
+  // In the store's place: the answer to the oldest purchase that awaits one, and then its signature.
+  void answerTheStore(std::string_view token, std::string_view signature) {
+    Host::answer(HostFunction::Purchase,
+                 fmt::format(R"({{"result":0,"sign":"sandbox","iaptoken":"{0}","token":"{0}"}})", token));
+    run(0.5F);
+    Host::answer(HostFunction::SignPurchase, fmt::format(R"({{"s":"{}"}})", signature));
+    run(0.5F);
+  }
+
+  void expectThePortalsThanks() {
+    ASSERT_TRUE(waitFor(
+        "the receipt's answer", [this] { return !dialogText().empty(); }, 10));
+    EXPECT_THAT(dialogText(), testing::HasSubstr("Mua gói thành công"));
+    tapOk();
+  }
+
+  // The first player signs in again, and the receipt that the portal has not settled credits them, once.
+  void expectTheKeptReceiptToReachTheFirstPlayer(Gold price) {
+    const Gold before = sandbox().gold(lanId());
+    const std::size_t sentBefore = sandbox().webRequests("iap").size();
+    logInAs("lan", "cu");
+    ASSERT_TRUE(waitFor(
+        "the receipt's answer",
+        [&] { return sandbox().webRequests("iap").size() > sentBefore && UserVO::gold == before + price; }, 10));
+    EXPECT_EQ(sandbox().gold(lanId()), before + price);
+    EXPECT_EQ(UserVO::gold, sandbox().gold(lanId()));
+    const auto receipts = sandbox().webRequests("iap");
+    ASSERT_FALSE(receipts.empty());
+    EXPECT_EQ(receipts.back().parameters.at("sk"), UserVO::getToken());
+
+    run(3);
+    logOut();
+    logInAs("lan", "cu");
+    run(1);
+    EXPECT_EQ(sandbox().webRequests("iap").size(), receipts.size()) << "a settled receipt goes again";
+    EXPECT_EQ(sandbox().gold(lanId()), before + price);
+  }
+
   int lanId() const { return lan_.userId; }
 
   Sandbox::Login lan_;
@@ -560,14 +611,7 @@ TEST_F(LateAnswers, OfAPaymentLeaveTheBalanceThatAGameServerGaveSince) {
 TEST_F(LateAnswers, OfAStorePurchaseCreditTheBuyerAndChangeNothingForTheNextPlayer) {
   startAsTheFirstPlayer();
   const std::string lansToken = UserVO::getToken();
-  tapPicture("login/iu_12.png");
-  run(0.5F);
-  tapPicture("vi/t_2.png");
-  run(1);
-  // The store keeps its answer.
-  const Ref<Host> store = std::exchange(host().answerer, nullptr);
-  tapPicture("vi/package_2.png");
-  host().answerer = store;
+  buyInTheStore(2, Store::KeepsItsAnswer);
   ASSERT_THAT(hostCalls(HostFunction::Purchase), testing::ElementsAre(R"(["p",2])"));
   closePopups();
   leavePaymentPanel();
@@ -588,6 +632,75 @@ TEST_F(LateAnswers, OfAStorePurchaseCreditTheBuyerAndChangeNothingForTheNextPlay
   const auto batches = sandbox().webRequests(Sandbox::kBatch);
   ASSERT_FALSE(batches.empty());
   EXPECT_EQ(batches.back().parameters.at("u"), std::to_string(lanId()));
+}
+
+// Two players' store purchases, whose store answers both come once the second player has bought too.
+TEST_F(LateAnswers, OfTwoStorePurchasesCreditEachItsOwnBuyer) {
+  startAsTheFirstPlayer();
+  const std::string lansToken = UserVO::getToken();
+  buyInTheStore(2, Store::KeepsItsAnswer);
+  closePopups();
+  leavePaymentPanel();
+  logOut();
+  logInAsTheSecondPlayer();
+  const Gold binhBefore = sandbox().gold(binh_);
+  buyInTheStore(1, Store::KeepsItsAnswer);
+
+  answerTheStore("p2:lan", "lan's");
+  answerTheStore("p1:binh", "binh's");
+  expectThePortalsThanks();
+  EXPECT_EQ(sandbox().gold(binh_), binhBefore + 100'000);
+  EXPECT_EQ(UserVO::gold, sandbox().gold(binh_));
+  const auto receipts = sandbox().webRequests("iap");
+  ASSERT_EQ(receipts.size(), 2U);
+  EXPECT_EQ(receipts[0].parameters.at("iapToken"), "p2:lan");
+  EXPECT_EQ(receipts[0].parameters.at("sk"), lansToken);
+  EXPECT_EQ(receipts[1].parameters.at("iapToken"), "p1:binh");
+  EXPECT_EQ(receipts[1].parameters.at("sk"), binhToken_);
+  // Each credit call names its own purchase, for its own buyer.
+  run(5);
+  std::vector<std::string> credits;
+  for (const auto& batch : sandbox().webRequests(Sandbox::kBatch)) {
+    credits.push_back(batch.parameters.at("u") + " " + batch.parameters.at("p"));
+  }
+  EXPECT_THAT(credits, testing::ElementsAre(testing::AllOf(testing::StartsWith(std::to_string(lanId()) + " "),
+                                                           testing::HasSubstr(R"(["p","p2:lan","lan's"])")),
+                                            testing::AllOf(testing::StartsWith(std::to_string(binh_) + " "),
+                                                           testing::HasSubstr(R"(["p","p1:binh","binh's"])"))));
+}
+
+// The first player's receipt went out with the token of the session that had ended, and was refused for it: that
+// player's next session sends it again, and no other player's does.
+TEST_F(LateAnswers, OfAStorePurchaseReachItsBuyerAtTheirNextLogin) {
+  startAsTheFirstPlayer();
+  buyInTheStore(2, Store::KeepsItsAnswer);
+  closePopups();
+  leavePaymentPanel();
+  logOut();
+  logInAsTheSecondPlayer();
+  answerTheStore("p2:lan", "signed");
+  expectTheSecondSessionToStay("iap");
+  logOut();
+  logInAsTheSecondPlayer();
+  expectTheSecondSessionToStay("the second player's next login");
+  ASSERT_EQ(sandbox().webRequests("iap").size(), 1U);
+
+  logOut();
+  expectTheKeptReceiptToReachTheFirstPlayer(200'000);
+}
+
+// A receipt whose answer is lost on the way, in the buyer's own session.
+TEST_F(LateAnswers, OfAStorePurchaseLostOnTheWayReachItsBuyerAtTheirNextLogin) {
+  startAsTheFirstPlayer();
+  sandbox().setWebFault("iap", Sandbox::WebFault::Silent);
+  buyInTheStore(2, Store::Answers);
+  ASSERT_TRUE(waitFor(
+      "the lost answer", [this] { return sandbox().webRequests("iap").size() == 1 && !isBusy(); }, 20));
+  sandbox().setWebFault("iap", Sandbox::WebFault::None);
+  closePopups();
+  leavePaymentPanel();
+  logOut();
+  expectTheKeptReceiptToReachTheFirstPlayer(200'000);
 }
 
 // The lost table's game: the first player's table was lost; the second player's tap on another game goes to that game.
@@ -663,6 +776,26 @@ TEST_F(LateAnswers, OfTheMailListAndTheMailCountAreLeftOutAfterALogout) {
   EXPECT_FALSE(EmailVO::isRequestListEmail);
   logInAsTheSecondPlayer();
   expectTheSecondSessionToStay("get_news");
+}
+
+// Gold from the portal: a reward's answer that comes after a game server gave a newer balance.
+TEST_F(LateAnswers, OfAVoteRewardLeaveTheBalanceThatAGameServerGaveSince) {
+  startAsTheFirstPlayer();
+  sandbox().setWebDelay("event_reward", kClaimWait + 12);
+  tapPicture("login/icon_gift.png");
+  run(1);
+  tapPicture("help/bt_vote.png");
+  giveUp(kClaimWait);
+  closePopups();
+  // The reward is on the ledger already; the game server tells a balance newer than the answer's.
+  sandbox().setGold(lanId(), sandbox().gold(lanId()) + 12'345);
+  enterLobby(game_id::kSam);
+  ASSERT_EQ(UserVO::gold, sandbox().gold(lanId()));
+
+  ASSERT_TRUE(waitFor(
+      "the reward's answer", [this] { return sandbox().heldWebAnswers().waiting == 0; }, 20));
+  run(1);
+  EXPECT_EQ(UserVO::gold, sandbox().gold(lanId()));
 }
 
 // A reward's answer that comes after its overlay gave up, while a newer request waits under its own.

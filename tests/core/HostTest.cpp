@@ -72,12 +72,13 @@ TEST_F(HostBridge, AnAnswerFromAnotherThreadWaitsForTheMainThread) {
 TEST_F(HostBridge, OnlyASuccessfulPurchaseIsSignedVerifiedAndCredited) {
   Deployment::current().purchaseSigningKey = "SIGNING";
   server.reply("/mapi/payment", R"({"ec":0,"msg":"thanks","da":{"g":500}})");
-  locator.callOutPayment("item", 1);
-  host->requests.clear();
-
+  // Each answer ends the oldest purchase that awaits one.
   for (const char* failure : {R"({"result":1,"token":"T"})", R"({"token":"T"})", R"({"result":"0"})", "?"}) {
+    locator.callOutPayment("failed", 1);
     answer(HostFunction::Purchase, failure);
   }
+  locator.callOutPayment("item", 1);
+  host->requests.clear();
   answer(HostFunction::Purchase, R"({"result":0,"iaptoken":"RECEIPT","token":"ORDER"})");
   answer(HostFunction::SignPurchase, R"({"s":"SEAL"})");
 

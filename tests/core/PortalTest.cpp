@@ -5,6 +5,7 @@
 #include "core/portal/ApiCallBatcher.h"
 #include "core/portal/ApiEmail.h"
 #include "core/portal/ApiPayment.h"
+#include "core/portal/KeptReceipts.h"
 #include "tests/core/CoreFixture.h"
 
 namespace cardhall::test {
@@ -91,6 +92,52 @@ TEST_F(Portal, AMissingOrMistypedCodeIsNoSuccess) {
   exchange(change, "/mapi/award", R"({"ec":0,"da":{"g":99}})");
   EXPECT_EQ(UserVO::gold, 99);
   EXPECT_THAT(lastParams(), IsSupersetOf(Params{{"method", "change_award"}, {"award_id", "5"}, {"vendor_id", "3"}}));
+}
+
+TEST_F(Portal, AStoreReceiptIsKeptSealedUntilThePortalCreditsOrRefusesIt) {
+  const auto keptAfter = [this](const ScriptedHttpServer::Reply& reply) {
+    server.reply("/mapi/payment", reply);
+    ApiPayment::sendIAP("SIGN", "RECEIPT");
+    settleHttp();
+    return KeptReceipts::of(7).size();
+  };
+  UserVO::userId = 7;
+  UserVO::setToken("tok");
+  // Lost on the way, or refused for the token and not for the receipt: it is kept.
+  EXPECT_EQ(keptAfter({.body = R"({"ec":-7,"msg":"m"})"}), 1U);
+  EXPECT_EQ(keptAfter({.body = "<html>"}), 1U);
+  EXPECT_EQ(keptAfter({.body = R"({"msg":"m"})"}), 1U);
+  EXPECT_EQ(keptAfter({.status = 503}), 1U);
+  EXPECT_THAT(*readFile(data.path() + "/defaults.json"), Not(testing::ContainsRegex("SIGN|RECEIPT|5349474E")));
+  // Settled: credited, or refused as credited already.
+  EXPECT_EQ(keptAfter({.body = R"({"ec":0,"msg":"m","da":{"g":1}})"}), 0U);
+  EXPECT_EQ(keptAfter({.body = R"({"ec":-1,"msg":"m"})"}), 0U);
+  takeEvents();
+
+  // Another player's receipt and this one's outlast the run, and the next login sends this one alone, under its token.
+  server.reply("/mapi/payment", {.status = 503});
+  ApiPayment::sendIAP("SIGN", "THEIRS", {.number = -1, .token = "theirs", .userId = 8});
+  ApiPayment::sendIAP("SIGN", "MINE");
+  settleHttp();
+  server.takeRequests();
+  takeEvents();
+  const TemporaryFolder nextRun;
+  for (const char* file : {"/defaults.json", "/token.key"}) {
+    writePrivateFile(nextRun.path() + file, *readFile(data.path() + file));
+  }
+  UserDefault::getInstance().setDirectory(nextRun.path());
+  UserVO::setToken("new");
+  UserVO::gold = 10;
+  server.reply("/mapi/payment", R"({"ec":0,"msg":"bought","da":{"g":90}})");
+  ApiPayment::resendKeptReceipts();
+  settleHttp();
+  const auto resent = server.takeRequests();
+  ASSERT_EQ(resent.size(), 1U);
+  EXPECT_THAT(resent[0].params, IsSupersetOf(Params{{"sk", "new"}, {"iapToken", "MINE"}, {"iapSign", "SIGN"}}));
+  EXPECT_THAT(takeEvents(), ElementsAre("dialog bought", "profile"));
+  EXPECT_EQ(UserVO::gold, 90);
+  EXPECT_THAT(KeptReceipts::of(7), testing::IsEmpty());
+  EXPECT_EQ(KeptReceipts::of(8).size(), 1U);
 }
 
 TEST_F(Portal, FetchesHistoryAndMailsAndLogoutForgetsThem) {

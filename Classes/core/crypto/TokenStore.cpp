@@ -35,13 +35,17 @@ const std::string& secretKey() {
 
 }  // namespace
 
-std::string load() {
-  const std::string sealed = fromHex(UserDefault::getInstance().getStringForKey(kTokenKey)).value_or("");
+std::string load() { return loadSealed(kTokenKey); }
+
+void save(std::string_view token) { saveSealed(kTokenKey, token); }
+
+std::string loadSealed(std::string_view defaultsKey) {
+  const std::string sealed = fromHex(UserDefault::getInstance().getStringForKey(defaultsKey)).value_or("");
   return sealed.empty() ? "" : crypto::unseal(sealed, secretKey()).value_or("");
 }
 
-void save(std::string_view token) {
-  UserDefault::getInstance().setStringForKey(kTokenKey, token.empty() ? "" : toHex(crypto::seal(token, secretKey())));
+void saveSealed(std::string_view defaultsKey, std::string_view text) {
+  UserDefault::getInstance().setStringForKey(defaultsKey, text.empty() ? "" : toHex(crypto::seal(text, secretKey())));
 }
 
 }  // namespace cardhall::TokenStore

@@ -70,9 +70,8 @@ void ModelLocator::callSupportMail() {
 }
 
 void ModelLocator::callOutPayment(std::string item, int number) {
-  purchaseItem_ = std::move(item);
-  buyer_ = Session::current();
-  callOut(HostFunction::Purchase, {purchaseItem_, number});
+  callOut(HostFunction::Purchase, {item, number});
+  awaitingStore_.push_back({.item = std::move(item), .buyer = Session::current()});
 }
 
 void ModelLocator::callOutPaymentSMS(int tag) { callOut(HostFunction::PayBySms, {tag, UserVO::userId}); }
@@ -95,16 +94,27 @@ void ModelLocator::callOutCallback(HostFunction function, std::string_view json)
 }
 
 void ModelLocator::onPurchased(const Json& answer) {
+  // A purchase that the store brings up by itself, unasked, can only be the signed-in player's.
+  Purchase purchase{.buyer = Session::current()};
+  if (!awaitingStore_.empty()) {
+    purchase = std::move(awaitingStore_.front());
+    awaitingStore_.pop_front();
+  }
   if (answer["result"].asInt(/*fallback=*/-1) != kPurchased) return;
-  purchaseToken_ = answer["token"].asString();
+  purchase.token = answer["token"].asString();
   callOutCommon(HostFunction::SignPurchase, 0, 0,
-                fmt::format("{}_{}_{}", purchaseItem_, Deployment::current().purchaseSigningKey, purchaseToken_));
-  ApiPayment::sendIAP(answer["sign"].asString(), answer["iaptoken"].asString(), buyer_.value_or(Session::current()));
+                fmt::format("{}_{}_{}", purchase.item, Deployment::current().purchaseSigningKey, purchase.token));
+  ApiPayment::sendIAP(answer["sign"].asString(), answer["iaptoken"].asString(), purchase.buyer);
+  awaitingSignature_.push_back(std::move(purchase));
 }
 
 void ModelLocator::updateCredit(const std::string& signature) {
-  batcher_.addCall("Scene.updateCredit", {purchaseItem_, purchaseToken_, signature});
-  batcher_.sendBatch(buyer_ ? buyer_->userId : UserVO::userId);
+  // A signature that no purchase asked for has nothing to credit.
+  if (awaitingSignature_.empty()) return;
+  const Purchase purchase = std::move(awaitingSignature_.front());
+  awaitingSignature_.pop_front();
+  batcher_.addCall("Scene.updateCredit", {purchase.item, purchase.token, signature});
+  batcher_.sendBatch(purchase.buyer.userId);
 }
 
 }  // namespace cardhall

@@ -1,7 +1,7 @@
 // The client's requests to its host, and what it does with the answers.
 #pragma once
 
-#include <optional>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -52,6 +52,15 @@ class ModelLocator {
   void callOutCallback(HostFunction function, std::string_view json);
 
  private:
+  // One store purchase, from its request to its credit.
+  struct Purchase {
+    std::string item;
+    // The session that started it, with its token and user id.
+    Session buyer;
+    // The store's, once it has answered.
+    std::string token;
+  };
+
   void callOut(HostFunction function, Json::Elements params);
   void onPurchased(const Json& answer);
   void updateCredit(const std::string& signature);
@@ -60,10 +69,9 @@ class ModelLocator {
   std::optional<Session> deviceAsker_;
 
   ApiCallBatcher batcher_;
-  std::string purchaseItem_;
-  std::string purchaseToken_;
-  // The session that started the purchase, with its token and user id; none before the first.
-  std::optional<Session> buyer_;
+  // The host answers the purchases, and then their signing, in the order in which they were asked for.
+  std::deque<Purchase> awaitingStore_;
+  std::deque<Purchase> awaitingSignature_;
 };
 
 }  // namespace cardhall

@@ -67,6 +67,10 @@ struct UserVO {
     gold = amount;
     ++goldRevision;
   }
+  // A balance that answers a request sent when `goldRevision` was `askedAt`: one given since is newer, and stays.
+  static void setGoldAsOf(int askedAt, Gold amount) {
+    if (askedAt == goldRevision) setGold(amount);
+  }
 
   // Ends the session (see Session): forgets the token and what was private to the player, closes the game server's
   // connection and returns to the login form.

@@ -5,6 +5,7 @@
 #include "core/model/JsonGold.h"
 #include "core/model/UserVO.h"
 #include "core/portal/ApiPortal.h"
+#include "core/portal/KeptReceipts.h"
 
 namespace cardhall {
 namespace {
@@ -23,10 +24,32 @@ void finishPayment(const PortalAnswer& answer, int successCode, const ApiPayment
   answer.showMessage();
   if (answer.code == successCode) {
     // A game server that gave a balance since the request was sent knows better.
-    if (asked.goldRevision == UserVO::goldRevision) UserVO::setGold(readGold(answer.data["g"], UserVO::gold));
+    UserVO::setGoldAsOf(asked.goldRevision, readGold(answer.data["g"], UserVO::gold));
     events.profileChanged.emit();
   }
   answer.reportExpiredToken();
+}
+
+// A credit, or a refusal such as that of a receipt credited already. An expired token says nothing of the receipt.
+bool settles(const PortalAnswer& answer) { return answer.isReadable && answer.code && !answer.isTokenExpired(); }
+
+enum class Receipt { New, Kept };
+
+void sendReceipt(const KeptReceipt& receipt, const Session& buyer, Receipt kind) {
+  ApiPortal request(ApiPortal::kPayment, "iap", buyer);
+  request.putParams("iapSign", receipt.sign).putParams("iapToken", receipt.token);
+  // Only the buyer's own session hears of it. A kept receipt goes out as the player signs in, without an overlay.
+  const bool isNewAndHeard = kind == Receipt::New && buyer.isCurrent();
+  const ApiPayment::Asked asked{.wait = isNewAndHeard ? CoreEvents::getInstance().startWaiting(kReceiptWait) : 0};
+  request.sendRequestAcrossSessions([receipt, buyer, kind, asked](const PortalAnswer& answer) {
+    if (settles(answer)) KeptReceipts::forget(receipt);
+    if (!buyer.isCurrent()) return;
+    if (kind == Receipt::New) return ApiPayment::onIAPResponse(answer, asked);
+    if (!answer.isSuccess()) return;
+    answer.showMessage();
+    UserVO::setGoldAsOf(asked.goldRevision, readGold(answer.data["g"], UserVO::gold));
+    CoreEvents::getInstance().profileChanged.emit();
+  });
 }
 
 // Under a busy overlay of its own; the answer is left out once the session has ended (ApiPortal::sendRequest).
@@ -52,12 +75,18 @@ void ApiPayment::changeReward(int awardId, int vendorId) {
       kPaymentWait, onChangeRewardResponse);
 }
 
+// The portal credits the player who paid, whoever is signed in now.
 void ApiPayment::sendIAP(std::string_view sign, std::string_view token, const Session& buyer) {
-  ApiPortal request(ApiPortal::kPayment, "iap", buyer);
-  request.putParams("iapSign", sign).putParams("iapToken", token);
-  // The portal credits the player who paid, whoever is signed in now; only the buyer's own session hears of it.
-  if (!buyer.isCurrent()) return request.sendRequest([](const PortalAnswer&) {});
-  sendPayment(request, kReceiptWait, onIAPResponse);
+  const KeptReceipt receipt{.userId = buyer.userId, .sign = std::string(sign), .token = std::string(token)};
+  // A purchase of nobody known could never be sent again.
+  if (receipt.userId != 0) KeptReceipts::keep(receipt);
+  sendReceipt(receipt, buyer, Receipt::New);
+}
+
+void ApiPayment::resendKeptReceipts() {
+  const Session session = Session::current();
+  if (session.userId == 0 || session.token.empty()) return;
+  for (const KeptReceipt& receipt : KeptReceipts::of(session.userId)) sendReceipt(receipt, session, Receipt::Kept);
 }
 
 void ApiPayment::getHistory() { ApiPortal(ApiPortal::kAward, "history").sendRequest(onHistoryResponse); }

@@ -43,8 +43,9 @@ class ApiPortal {
   // player has logged out, or another login has opened a session, the answer is no longer this player's: it is left
   // out.
   void sendRequest(Handler onAnswer) const;
-  // As sendRequest, but `onAnswer` is called whichever session stands by then. For the rare answer that a later session
-  // may take as its own, which `onAnswer` has to tell for itself.
+  // As sendRequest, but `onAnswer` is called whichever session stands by then: for what outlives the request's session
+  // (a paid receipt's bookkeeping) and the rare answer that a later session may take as its own. `onAnswer` itself
+  // must change nothing of another session's.
   void sendRequestAcrossSessions(Handler onAnswer) const;
 
   // Notes in the user defaults whether the portal took the push token.

@@ -7,6 +7,7 @@
 #include "core/model/JsonGold.h"
 #include "core/model/NewsVO.h"
 #include "core/model/PaymentVO.h"
+#include "core/portal/ApiPayment.h"
 #include "ui/dialogs/DialogUtil.h"
 #include "ui/dialogs/WaitingScreen.h"
 
@@ -125,6 +126,8 @@ void fillWhatOnlyThePortalKnows(const Json& data) {
   NewsVO::updateJSON(data);
   EmailVO::updateJSON(data);
   PaymentVO::updateByJSON(data["conf"].asString());
+  // Store purchases of this player that the portal never settled, in an earlier session or an earlier run.
+  ApiPayment::resendKeptReceipts();
 }
 
 }  // namespace cardhall::account

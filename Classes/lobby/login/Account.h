@@ -33,7 +33,8 @@ void takeStoredTokenAsLogin();
 void explainRefusal(const PortalAnswer& answer, int knownCode, std::string_view textKey);
 // The portal was not reached, or claims a success without opening a session.
 bool hasFailed(const PortalAnswer& answer);
-// Opens a session (see Session), fills the data model from a successful answer, and stores its token.
+// Opens a session (see Session), fills the data model from a successful answer, and stores its token. The player's
+// store receipts that the portal has not settled go out again.
 void openSession(const Json& data);
 // What a login's answer alone brings, and no game server tells: how the player signed in, the payment settings, the
 // mails and the notices.
