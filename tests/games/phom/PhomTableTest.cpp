@@ -255,6 +255,23 @@ TEST_F(PhomTable, TheMoneyOfAUComesAfterItsCelebration) {
   EXPECT_EQ(meldsOf(Seats::kOwn), "9c 9d 9h | Qc Qd Qh | 2s 3s 4s");
 }
 
+// The button calls a moment after its tap; a game that has begun meanwhile takes no start.
+TEST_F(PhomTable, AStartTappedAsTheGameBeginsIsNotSent) {
+  join(joined({.statuses = {0, 1, 1, 0}, .ownerUserId = TableDriver::kUserId}));
+  run(1);
+  takePackets();
+  tapPicture(kStartButton);
+  receive(gameStart());
+  run(1);
+  EXPECT_THAT(takePackets(), IsEmpty());
+
+  // Once that game is over, the start is the owner's again.
+  settle(gameEnd());
+  tapPicture(kStartButton);
+  run(1);
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::StartGame)));
+}
+
 struct UKind {
   const char* name;
   bool hasMeldOnTheTurnChair;
