@@ -1,6 +1,8 @@
 // Sitting down, the wire, coming back, watching, leaving, and what the server may send wrong.
+#include "com/security/network/SocketEV.h"
 #include "core/BackgroundController.h"
 #include "core/model/UserVO.h"
+#include "engine/scene/Scheduler.h"
 #include "tests/games/phom/PhomFixture.h"
 #include "ui/table/BonusNum.h"
 
@@ -270,6 +272,34 @@ TEST_F(PhomTable, AStartTappedAsTheGameBeginsIsNotSent) {
   tapPicture(kStartButton);
   run(1);
   EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::StartGame)));
+}
+
+// The money of a "U" comes 3.5 s after it. Whatever closes the table in the very frame in which it falls due, none of
+// it lands on the screen that follows.
+TEST_F(PhomTable, AClosedTableDrawsNothingMoreEvenInItsLastFrame) {
+  const struct {
+    const char* road;
+    Callback close;
+  } roads[] = {
+      {"phom-closed-left", [] { SocketEV::getInstance().deliver(serverPacket(LobbyCommand::LeftTable)); }},
+      {"phom-closed-kicked", [] { SocketEV::getInstance().deliver(serverError(LobbyCommand::Kick, 0)); }},
+      {"phom-closed-cut", [] { SocketEV::getInstance().onDisconnected(); }},
+  };
+  for (const auto& [road, close] : roads) {
+    deal("2s 3s 4s 9h 9d 9c Qd Qc Qh Js");
+    receive(wentOut(Seats::kOwn, "2s 3s 4s 9h 9d 9c Qd Qc Qh Js", {-kBet, -kBet, 3 * kBet, -kBet}));
+    run(3.4F);
+    EXPECT_THAT(numbers(), IsEmpty()) << road;
+    // Packets arrive within a frame, ahead of the table's own steps.
+    Scheduler::getInstance().post(close);
+    runFrame(0.2F);
+    EXPECT_FALSE(isAtTable()) << road;
+    EXPECT_THAT(numbers(), IsEmpty()) << road;
+    run(1);
+    EXPECT_THAT(numbers(), IsEmpty()) << road;
+    saveScreen(road);
+    reconnect();
+  }
 }
 
 struct UKind {
