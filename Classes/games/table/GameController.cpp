@@ -29,6 +29,8 @@ void GameController::requestStartGame() {
   if (isStartOffered()) send(CmdSendStartGame());
 }
 
+bool GameController::requestStartOnce() { return isStartOffered() && sendOnce(CmdSendStartGame()); }
+
 void GameController::requestViewInfo() { send(CmdSendRequestViewInfo()); }
 
 void GameController::requestNotifyReconnted() { send(CmdSendTableRebuilt()); }

@@ -23,6 +23,8 @@ class GameController {
   virtual bool isPlaying() const = 0;
   // Whether the player's request of this command is out and not yet answered; its control may look disabled meanwhile.
   bool isAwaited(CommandId command) const;
+  // Whether the start is the player's to ask for now.
+  virtual bool isStartOffered() const { return true; }
 
   void receiveMessage(const CmdReceiveChatMessage& message);
   void receiveEmotion(const CmdReceiveEmoticon& message);
@@ -31,13 +33,15 @@ class GameController {
 
   void requestReqQuit();
   // The player's own leave, by the back arrow or at the end of a game: once, until a game begins or ends, or the
-  // server lets it pass (forgetLeave). False when one is out already.
+  // server lets it pass (forgetRequest). False when one is out already.
   bool requestLeave();
-  // The server has let the leave go unanswered for so long that the player may ask again.
-  void forgetLeave() { answered(TableCommand::UserExitRoom); }
+  // The server has let this request go unanswered for so long that the player may ask again.
+  void forgetRequest(CommandId command) { answered(command); }
   // Sends nothing once the table no longer offers the start: the button calls a moment after its tap, and a game may
   // have begun meanwhile.
   void requestStartGame();
+  // The same, and once: until the server answers it or the table moves on. False when nothing went.
+  bool requestStartOnce();
   void requestViewInfo();
   void requestNotifyReconnted();
   void sendKeepConnect();
@@ -57,8 +61,6 @@ class GameController {
   // The requests above go out through here, unless the table holds them back.
   void send(const CPacket& packet) const;
   virtual bool maySend() const { return true; }
-  // Whether the start is the player's to ask for now.
-  virtual bool isStartOffered() const { return true; }
   // A control's request goes out once: until the server answers it or the table moves on, sending the same command
   // again sends nothing, so that a double tap is one request. False when it was held back.
   bool sendOnce(const CPacket& packet);

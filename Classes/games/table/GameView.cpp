@@ -1,5 +1,7 @@
 #include "games/table/GameView.h"
 
+#include <fmt/core.h>
+
 #include "engine/render/Sprite.h"
 #include "games/table/TableSlot.h"
 #include "ui/dialogs/MessageTipUtil.h"
@@ -11,8 +13,8 @@ namespace cardhall {
 namespace {
 
 constexpr int kToleratedSilence = 20;
-// A server lets the player go at once; one that has said nothing for this long will not, and may be asked again.
-constexpr float kUnansweredLeave = 5;
+// A server answers a request at once; one that has said nothing for this long will not, and may be asked again.
+constexpr float kUnansweredRequest = 5;
 
 constexpr int kBackgroundZ = -1000;
 constexpr int kStartButtonZ = 100;
@@ -86,9 +88,15 @@ void GameView::leaveIfAsked() {
 }
 
 void GameView::askToLeave() {
-  if (getController().requestLeave()) {
-    scheduleOnce("unanswered leave", kUnansweredLeave, [this] { getController().forgetLeave(); });
-  }
+  if (getController().requestLeave()) forgetUnanswered(TableCommand::UserExitRoom);
+}
+
+void GameView::forgetUnanswered(CommandId command, Callback onLapse) {
+  scheduleOnce(fmt::format("unanswered {}", command.value), kUnansweredRequest,
+               [this, command, onLapse = std::move(onLapse)] {
+                 getController().forgetRequest(command);
+                 if (onLapse) onLapse();
+               });
 }
 
 int GameView::getWaitTime() const { return kToleratedSilence; }

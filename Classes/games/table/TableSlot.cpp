@@ -27,7 +27,11 @@ void TableSlot::close() {
   if (!isOpen()) return;
   view_ = {};
   ModelLocator::getInstance().callOutWakeLock(false);
-  if (scene_) Director::getInstance().popThrough(*scene_.get());
+  if (!scene_) return;
+  // The scene leaves the stage only at the end of the frame; a step of the table due before then would act for a table
+  // that is gone, over the screen that follows it.
+  scene_->cleanup();
+  Director::getInstance().popThrough(*scene_.get());
 }
 
 }  // namespace cardhall

@@ -16,8 +16,8 @@ class TableSlot {
 
   // Puts the view into a scene of its own, on top of the lobby.
   void open(const Ref<Node>& view, Entrance entrance);
-  // Every road off a table ends here: empties the slot, lets the screen sleep again and pops the table's scene.
-  // Does nothing when no table is open.
+  // Every road off a table ends here: empties the slot, lets the screen sleep again, stops every action and timer of
+  // the table's scene at once and pops it. Does nothing when no table is open.
   void close();
 
   bool isOpen() const { return static_cast<bool>(view_); }

@@ -1,8 +1,6 @@
 #include "ui/chat/ChatTableView.h"
 
-#include "com/security/network/SocketEV.h"
 #include "com/security/network/TableMessages.h"
-#include "core/media/SoundManager.h"
 #include "ui/Stacking.h"
 #include "ui/chat/ChatItems.h"
 #include "ui/chat/ChatSprites.h"
@@ -21,7 +19,7 @@ Ref<TableViewCell> fillCell(TableView& table, int index) {
 
 }  // namespace
 
-ChatTableView::ChatTableView(Mode mode, Callback onSent) : mode_(mode), onSent_(std::move(onSent)) {
+ChatTableView::ChatTableView(Mode mode, Chooser onChosen) : mode_(mode), onChosen_(std::move(onChosen)) {
   setContentSize({getWidth(), hasPhrases() ? 180 : 130});
   grid_ = addAt(MultiRowTableViewUtil::create(*this, getContentSize()), {0, hasPhrases() ? 8 : 20});
   grid_->setDirection(ScrollDirection::Horizontal);
@@ -44,13 +42,11 @@ Ref<TableViewCell> ChatTableView::tableCellAtIndex(TableView& table, int index) 
 }
 
 void ChatTableView::tableCellTouched(TableView&, TableViewCell& cell) {
-  SoundManager::playButtonClick();
   if (hasPhrases()) {
-    sendToServer(CmdSendChatMessage(static_cast<ChatTextItem&>(cell).getPhrase()));
+    onChosen_(CmdSendChatMessage(static_cast<ChatTextItem&>(cell).getPhrase()));
   } else {
-    sendToServer(encode<CmdSendEmoticon>(cell.getIndex()));
+    onChosen_(encode<CmdSendEmoticon>(cell.getIndex()));
   }
-  onSent_();
 }
 
 }  // namespace cardhall

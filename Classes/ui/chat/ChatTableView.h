@@ -5,12 +5,19 @@
 
 namespace cardhall {
 
+class CPacket;
+
 class ChatTableView : public Layer, TableViewDataSource, TableViewDelegate {
  public:
   enum class Mode { Emoticons, Phrases };
 
-  static Ref<ChatTableView> create(Mode mode, Callback onSent) { return make<ChatTableView>(mode, std::move(onSent)); }
-  ChatTableView(Mode mode, Callback onSent);
+  // What a tap chose goes to `onChosen`, which sends it.
+  using Chooser = std::function<void(const CPacket& message)>;
+
+  static Ref<ChatTableView> create(Mode mode, Chooser onChosen) {
+    return make<ChatTableView>(mode, std::move(onChosen));
+  }
+  ChatTableView(Mode mode, Chooser onChosen);
 
   // A strip has cells only while it is enabled, which it is not at first.
   void setEnable(bool isEnabled);
@@ -25,7 +32,7 @@ class ChatTableView : public Layer, TableViewDataSource, TableViewDelegate {
 
   Mode mode_;
   int cellCount_ = 0;
-  Callback onSent_;
+  Chooser onChosen_;
   Ref<TableView> grid_;
 };
 

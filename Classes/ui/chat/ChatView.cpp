@@ -57,7 +57,7 @@ void ChatView::addTabs() {
   const auto addTab = [&](ChatTableView::Mode mode, std::string_view picture, std::string_view selectedPicture) {
     const auto tab = make<TabUtil>(picture, selectedPicture);
     tabs->addTab(tab);
-    return tab->getArea()->addChild(ChatTableView::create(mode, guarded(this, &ChatView::close)));
+    return tab->getArea()->addChild(ChatTableView::create(mode, guarded(this, &ChatView::sendAndClose)));
   };
   emoticons_ = addTab(ChatTableView::Mode::Emoticons, art::kEmoticonTab, art::kEmoticonTabOn);
   phrases_ = addTab(ChatTableView::Mode::Phrases, art::kPhraseTab, art::kPhraseTabOn);
@@ -87,6 +87,7 @@ void ChatView::addButtons() {
 }
 
 void ChatView::show() {
+  isOpen_ = true;
   SoundManager::playShowWindow();
   setPosition({});
   setVisible(true);
@@ -96,6 +97,7 @@ void ChatView::show() {
 }
 
 void ChatView::close() {
+  if (!std::exchange(isOpen_, false)) return;
   SoundManager::playCloseWindow();
   field_->endEditing();
   panel_->stopAllActions();
@@ -103,6 +105,7 @@ void ChatView::close() {
 }
 
 void ChatView::dismiss() {
+  isOpen_ = false;
   field_->endEditing();
   panel_->stopAllActions();
   panel_->setPosition({0, -panel_->getHeight()});
@@ -126,12 +129,18 @@ void ChatView::onTabSelected(int index) {
 }
 
 void ChatView::send() {
-  SoundManager::playButtonClick();
-  close();
+  if (!isOpen_) return;
   const std::string text = field_->getText();
   CheatEngine::sendCheatCode(text);
-  sendToServer(CmdSendChatMessage(text));
+  sendAndClose(CmdSendChatMessage(text));
   field_->setText("");
+}
+
+void ChatView::sendAndClose(const CPacket& message) {
+  if (!isOpen_) return;
+  SoundManager::playButtonClick();
+  sendToServer(message);
+  close();
 }
 
 }  // namespace cardhall

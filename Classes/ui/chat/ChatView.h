@@ -6,6 +6,7 @@
 namespace cardhall {
 
 class ChatTableView;
+class CPacket;
 class EditBox;
 
 // It starts closed, and closes again after anything is sent.
@@ -29,12 +30,16 @@ class ChatView : public OnTopObjectUtil {
   void hide();
   void onTabSelected(int index);
   void send();
+  // Sends what a tap chose and closes, unless the panel is on its way out already.
+  void sendAndClose(const CPacket& message);
 
   Ref<Node> panel_;
   Ref<ChatTableView> emoticons_;
   Ref<ChatTableView> phrases_;
   // It shows what is typed, scrolled to the caret; nothing else repeats it.
   Ref<EditBox> field_;
+  // From show() to close(): the panel slides away with its controls still under the finger, and they send no more.
+  bool isOpen_ = false;
 };
 
 }  // namespace cardhall

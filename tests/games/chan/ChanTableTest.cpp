@@ -89,11 +89,15 @@ TEST_F(ChanTable, SpeaksTheServersBytes) {
   table().getController().sendDuoi();
   table().getController().sendChiu();
   table().getController().sendBoChiu();
+  EXPECT_THAT(takePackets(), ElementsAre(sent(ChanCommand::BocCai, Byte(0)), sent(ChanCommand::ThrowCard, Byte(57)),
+                                         sent(ChanCommand::GetCard, Byte(99)), sent(ChanCommand::Duoi),
+                                         sent(ChanCommand::Chiu), sent(ChanCommand::BoChiu)));
+
+  // The start is the owner's, between games.
+  receive(TableCommand::GameEnd);
+  receive(TableCommand::UpdateOwnerRoom, Byte(0));
   table().getController().ready();
-  EXPECT_THAT(takePackets(),
-              ElementsAre(sent(ChanCommand::BocCai, Byte(0)), sent(ChanCommand::ThrowCard, Byte(57)),
-                          sent(ChanCommand::GetCard, Byte(99)), sent(ChanCommand::Duoi), sent(ChanCommand::Chiu),
-                          sent(ChanCommand::BoChiu), sent(TableCommand::StartGame)));
+  EXPECT_THAT(toHex(takeBytes()), ::testing::EndsWith("00 03 01 0B C5"));
 }
 
 TEST_F(ChanTable, SeatsEachChairOnceWhereverItIsOnScreen) {
@@ -464,6 +468,54 @@ TEST_F(ChanTable, AnOwnerWhoWatchesAGameIsOfferedTheStartOnceItEnds) {
   EXPECT_TRUE(isStartShown());
 }
 
+// The button calls a moment after its tap; a game that has begun meanwhile takes no start, and hides the button.
+TEST_F(ChanTable, AStartTappedAsTheGameBeginsIsNotSent) {
+  join(seated({1, 1, 0, 0}, 0, 100));
+  run(0.5F);
+  takePackets();
+  tap(findStart()->convertToWorldSpace(findStart()->getTouchRect().center()));
+  receive(gameStart(1));
+  run(1);
+  EXPECT_THAT(takePackets(), IsEmpty());
+  EXPECT_FALSE(isStartShown());
+}
+
+// A start that nobody answers stays the server's for a while, company or not; then the owner may start again. A game
+// that begins answers it, and the start waits for that game's end.
+TEST_F(ChanTable, AnUnansweredStartIsOfferedAgainOnceItLapses) {
+  const auto tapTheStart = [this] { tap(findStart()->convertToWorldSpace(findStart()->getTouchRect().center())); };
+  join(seated({1, 1, 0, 0}, 0, 100));
+  run(0.5F);
+  takePackets();
+  tapTheStart();
+  run(0.5F);
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::StartGame)));
+
+  receive(TableCommand::NewUserJoin, Int(202), String(""), String("Mai"), Long(700), Long(0), Int(0), Int(0), Byte(2),
+          Int(1), String(""), Byte(0));
+  run(0.5F);
+  EXPECT_FALSE(isStartShown());
+  tapTheStart();
+  run(3);
+  EXPECT_THAT(takePackets(), IsEmpty());
+  EXPECT_FALSE(isStartShown());
+
+  run(1.5F);
+  EXPECT_TRUE(isStartShown());
+  run(0.5F);
+  saveScreen("chan-start-again");
+  tapTheStart();
+  run(0.5F);
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::StartGame)));
+
+  receive(gameStart(1));
+  run(6);
+  EXPECT_FALSE(isStartShown());
+  receive(TableCommand::GameEnd);
+  run(0.5F);
+  EXPECT_TRUE(isStartShown());
+}
+
 struct ChanTaps {
   const char* name;
   std::function<void(TableDriver&)> play;
@@ -553,7 +605,7 @@ INSTANTIATE_TEST_SUITE_P(
                    driver.tapPictureIfShown(kFirstDraw);
                  },
                  {kBocCai, kBocCai}},
-        // A start that the server did not take is offered again once the seats change.
+        // A start that the server did not take is offered again once it has lapsed.
         ChanTaps{"StartAgainWhenNoGameBegins",
                  [](TableDriver& driver) {
                    driver.join(seated({1, 1, 0, 0}, 0, 100));
@@ -562,7 +614,7 @@ INSTANTIATE_TEST_SUITE_P(
                    driver.run(0.5F);
                    driver.receive(TableCommand::NewUserJoin, Int(202), String(""), String("Mai"), Long(700), Long(0),
                                   Int(0), Int(0), Byte(2), Int(1), String(""), Byte(0));
-                   driver.run(0.5F);
+                   driver.run(5);
                    tapStart(driver);
                    driver.run(0.5F);
                  },

@@ -1,6 +1,8 @@
 // Sitting down, the wire, coming back, watching, leaving, and what the server may send wrong.
+#include "com/security/network/SocketEV.h"
 #include "core/BackgroundController.h"
 #include "core/model/UserVO.h"
+#include "engine/scene/Scheduler.h"
 #include "tests/games/phom/PhomFixture.h"
 #include "ui/table/BonusNum.h"
 
@@ -253,6 +255,51 @@ TEST_F(PhomTable, TheMoneyOfAUComesAfterItsCelebration) {
   EXPECT_EQ(goldOf(Seats::kOwn), TableDriver::kGold + 3 * kBet * (100 - kFee) / 100);
   EXPECT_EQ(goldOf(Seats::kTop), kOpponentGold - kBet);
   EXPECT_EQ(meldsOf(Seats::kOwn), "9c 9d 9h | Qc Qd Qh | 2s 3s 4s");
+}
+
+// The button calls a moment after its tap; a game that has begun meanwhile takes no start.
+TEST_F(PhomTable, AStartTappedAsTheGameBeginsIsNotSent) {
+  join(joined({.statuses = {0, 1, 1, 0}, .ownerUserId = TableDriver::kUserId}));
+  run(1);
+  takePackets();
+  tapPicture(kStartButton);
+  receive(gameStart());
+  run(1);
+  EXPECT_THAT(takePackets(), IsEmpty());
+
+  // Once that game is over, the start is the owner's again.
+  settle(gameEnd());
+  tapPicture(kStartButton);
+  run(1);
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::StartGame)));
+}
+
+// The money of a "U" comes 3.5 s after it. Whatever closes the table in the very frame in which it falls due, none of
+// it lands on the screen that follows.
+TEST_F(PhomTable, AClosedTableDrawsNothingMoreEvenInItsLastFrame) {
+  const struct {
+    const char* road;
+    Callback close;
+  } roads[] = {
+      {"phom-closed-left", [] { SocketEV::getInstance().deliver(serverPacket(LobbyCommand::LeftTable)); }},
+      {"phom-closed-kicked", [] { SocketEV::getInstance().deliver(serverError(LobbyCommand::Kick, 0)); }},
+      {"phom-closed-cut", [] { SocketEV::getInstance().onDisconnected(); }},
+  };
+  for (const auto& [road, close] : roads) {
+    deal("2s 3s 4s 9h 9d 9c Qd Qc Qh Js");
+    receive(wentOut(Seats::kOwn, "2s 3s 4s 9h 9d 9c Qd Qc Qh Js", {-kBet, -kBet, 3 * kBet, -kBet}));
+    run(3.4F);
+    EXPECT_THAT(numbers(), IsEmpty()) << road;
+    // Packets arrive within a frame, ahead of the table's own steps.
+    Scheduler::getInstance().post(close);
+    runFrame(0.2F);
+    EXPECT_FALSE(isAtTable()) << road;
+    EXPECT_THAT(numbers(), IsEmpty()) << road;
+    run(1);
+    EXPECT_THAT(numbers(), IsEmpty()) << road;
+    saveScreen(road);
+    reconnect();
+  }
 }
 
 struct UKind {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "com/security/network/TableMessages.h"
 #include "engine/assets/Image.h"
 #include "engine/widgets/EditBox.h"
@@ -115,6 +117,29 @@ TEST_F(Chat, EmoticonsAndPhrasesGoOutByATapButNotByADrag) {
   tapText("Thối heo rồi nhé!");
   EXPECT_THAT(peer.takePackets(), ElementsAre(sent(TableCommand::ChatMessage, String("Thối heo rồi nhé!"))));
   EXPECT_FALSE(isOpenAfterAMoment());
+}
+
+// The panel slides away from under the finger after a choice: a second tap on the way down sends nothing more.
+TEST_F(Chat, AChoiceTappedTwiceAsThePanelSlidesAwayGoesOnce) {
+  const struct {
+    const char* tab;
+    std::function<void()> choose;
+    SentPacket sent;
+  } choices[] = {
+      {nullptr, [this] { tapPicture("emo3.png"); }, sent(TableCommand::Emoticon, Byte(3), Byte(0))},
+      {"icon_text.png", [this] { tapText("Chặt này!"); }, sent(TableCommand::ChatMessage, String("Chặt này!"))},
+      {nullptr, [this] { tapPicture("send.png"); }, sent(TableCommand::ChatMessage, String("Chào"))},
+  };
+  for (const auto& [tab, choose, expected] : choices) {
+    openPanel();
+    if (tab) tapPicture(tab);
+    fill(find<EditBox>(), "Chào");
+    choose();
+    run(0.05F);
+    choose();
+    EXPECT_THAT(peer.takePackets(), ElementsAre(expected));
+    EXPECT_FALSE(isOpenAfterAMoment());
+  }
 }
 
 TEST_F(Chat, ThePanelCoversTheTableOnlyWhileOpen) {

@@ -52,6 +52,10 @@ void ChanControllers::leave(int chair) {
   view_.checkShowButtonStart();
 }
 
+bool ChanControllers::isStartOffered() const {
+  return seating_.isOwner() && seating_.getOwnStatus() == SeatStatus::Seated && !isPlaying_;
+}
+
 void ChanControllers::askForGameIfWatching() {
   const int own = seating_.getOwnChair();
   if (own == kNoSeat || seating_.getStatus(own) == SeatStatus::Watching) requestViewInfo();

@@ -41,7 +41,10 @@ class ChanControllers : public GameController {
   void notifyHoa();
   void notifyEndGame();
 
-  void ready() { requestStartGame(); }
+  // To an owner who sits at the table between games; one who watches a game starts none.
+  bool isStartOffered() const override;
+  // False when no start went: the table no longer offers it, or one is out and may still be answered.
+  bool ready() { return requestStartOnce(); }
   void sendBocCai();
   void sendBocLoc();
   void sendThrowCard(ChanCard card);

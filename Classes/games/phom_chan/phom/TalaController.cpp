@@ -347,7 +347,7 @@ void TalaController::notifyGameEnd() {
   view_.leaveIfAsked();
 }
 
-void TalaController::ready() { send(CmdSendStartGame()); }
+void TalaController::ready() { requestStartGame(); }
 
 // A draw and an eat are the same request, so that a turn takes one card.
 void TalaController::sendGetCard(int source) { sendOnce(TalaCmdSendGetCard(source)); }
@@ -373,10 +373,12 @@ void TalaController::sendKeepConnectAfterGame() { sendKeepConnect(); }
 
 void TalaController::sendViewInfo() { send(CmdSendRequestViewInfo()); }
 
-void TalaController::updateStartButton() {
-  const bool isSeated = seating_.getOwnStatus() == SeatStatus::Seated;
-  view_.updateStartButton(seating_.isOwner() && isSeated && !isGameRunning_ && seating_.countSeated() >= kLeastPlayers);
+bool TalaController::isStartOffered() const {
+  return seating_.isOwner() && seating_.getOwnStatus() == SeatStatus::Seated && !isGameRunning_ &&
+         seating_.countSeated() >= kLeastPlayers;
 }
+
+void TalaController::updateStartButton() { view_.updateStartButton(isStartOffered()); }
 
 void TalaController::setLeftChair(bool hasLeft) {
   hasLeftChair_ = hasLeft;

@@ -79,6 +79,8 @@ class TalaController : public GameController {
 
  private:
   void sendViewInfo();
+  // To a seated owner between games, with company to play.
+  bool isStartOffered() const override;
   // Once the player's chair is gone, nothing more is sent, not even a line of chat.
   bool maySend() const override { return !hasLeftChair_; }
   void setLeftChair(bool hasLeft);

@@ -194,9 +194,7 @@ void SheddingController::processSamFailed(const SAMCmdReceiveSamFailed& failure)
 
 // Until a game begins, or the table no longer lets the player start one. The button calls a moment after its tap, when
 // a game may have begun already.
-void SheddingController::ready() {
-  if (mayStart()) sendOnce(CmdSendStartGame());
-}
+void SheddingController::ready() { requestStartOnce(); }
 
 void SheddingController::sendPlayCard(SheddingCards::View cards) { sendMove(encode<SheddingCmdSendPlayCard>(cards)); }
 
@@ -219,15 +217,15 @@ void SheddingController::setTableMode(int wireMode) {
 
 // Only an owner in a chair between games: one who watches a game cannot start another in its midst, and one whose chair
 // is gone cannot start at all.
-bool SheddingController::mayStart() const {
+bool SheddingController::isStartOffered() const {
   return seating_.isOwner() && seating_.getOwnStatus() == SeatStatus::Seated && !isPlaying_ && !isAnyonePlaying() &&
          seating_.countSeated() >= kLeastPlayers;
 }
 
 void SheddingController::updateStartButton() {
   // The server lets pass a start that the table no longer allows, and no game will answer it.
-  if (!mayStart()) answered(TableCommand::StartGame);
-  view_.enableStartButton(mayStart() && !isAwaited(TableCommand::StartGame));
+  if (!isStartOffered()) answered(TableCommand::StartGame);
+  view_.enableStartButton(isStartOffered() && !isAwaited(TableCommand::StartGame));
 }
 
 // A snapshot only counts the hands: whatever is missing from those of `chairs` lies on the pile.

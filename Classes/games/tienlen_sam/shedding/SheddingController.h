@@ -57,7 +57,7 @@ class SheddingController : public GameController {
  private:
   void sendViewInfo();
   void setTableMode(int wireMode);
-  bool mayStart() const;
+  bool isStartOffered() const override;
   void updateStartButton();
   bool isAnyonePlaying() const { return !seating_.getChairs(SeatStatus::Playing).empty(); }
   void restoreCards(const std::vector<int>& chairs, const std::vector<int>& handSizes,

@@ -70,7 +70,7 @@ Ref<SeatView> ChanView::createSeat(const st_PlayerFull& player, int position) {
 void ChanView::checkShowButtonStart(int fewestSeats) {
   const Seating& seating = getSeating();
   bool isShown = false;
-  if (seating.isOwner() && seating.getOwnStatus() == SeatStatus::Seated && !controller_.isPlaying()) {
+  if (controller_.isStartOffered() && !controller_.isAwaited(TableCommand::StartGame)) {
     if (seating.countSeated() < fewestSeats) return;
     isShown = true;
   }
@@ -80,9 +80,9 @@ void ChanView::checkShowButtonStart(int fewestSeats) {
 }
 
 void ChanView::onStartButtonClick() {
-  // The button has hidden itself; it comes back when the seats next change, should the game not begin.
+  // The button has hidden itself. Should no game begin, it comes back once the server has let the start lapse.
   isStartShown_ = false;
-  controller_.ready();
+  if (controller_.ready()) forgetUnanswered(TableCommand::StartGame, [this] { checkShowButtonStart(); });
 }
 
 void ChanView::startTimer(int chair, int seconds) {

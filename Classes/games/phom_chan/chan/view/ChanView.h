@@ -35,6 +35,7 @@ class ChanView : public GameView {
   // Shows the start button between games to an owner who sits at the table (not one who watches) once `fewestSeats`
   // chairs have seats, and hides it from everyone else. A seat that arrives or a game's end asks for one seat (the
   // owner's own); the owner's mark, on joining or passed on, asks for two, and with fewer leaves the button as it is.
+  // While a start is out the button stays hidden.
   void checkShowButtonStart(int fewestSeats = 1);
   void gameStart(int seconds);
   // The piles are gathered: the first dealer's timer runs.
