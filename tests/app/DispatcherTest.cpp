@@ -43,7 +43,7 @@ class Dispatcher : public ::testing::Test, public TableDriver {
     takeBytes();
     auto& transport = SocketEV::getInstance();
     transport.gameName = std::move(gameId);
-    transport.setListener(make<SocketListener>(WaitingScreen::startWaitingScreen(5)), make<BareTableListener>());
+    transport.setListener(make<SocketListener>(WaitingScreen::startWaitingScreen(5), 5), make<BareTableListener>());
     connectNow("127.0.0.1", 1);
   }
 

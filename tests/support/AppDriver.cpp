@@ -138,6 +138,8 @@ struct AppDriver::Dialled {
   std::atomic<bool> isConnected = false;
   // Attempts that may still reach the sandbox. One to anywhere else takes the time that it takes.
   std::atomic<int> attemptsUnderWay = 0;
+  // The newest attempt is the sandbox's: once its socket is done, the attempt is over only when its thread says so.
+  std::atomic<bool> isSandboxDialled = false;
 };
 
 // Tells the driver when a connection to the sandbox opens and closes. A thread of its own reads the network into the
@@ -158,6 +160,7 @@ class AppDriver::WatchedSocket : public DefaultSocket {
   }
 
   bool connectSocket(const std::string& host, int port) override {
+    dialled_->isSandboxDialled = port == sandboxPort_;
     if (port != sandboxPort_) endAttempt();
     const bool isConnected = DefaultSocket::connectSocket(host, port);
     const bool isToSandbox = isConnected && port == sandboxPort_;
@@ -319,7 +322,8 @@ bool AppDriver::isConnectionSettled() const {
   const auto server = sandbox_->traffic();
   // An attempt that is over is told on the next tick, and only then does the client start to read.
   if (SocketEV::getInstance().isConnectPending() || dialled_->attemptsUnderWay > 0) {
-    return dialled_->attemptsUnderWay == 0;
+    if (dialled_->attemptsUnderWay > 0) return false;
+    return !dialled_->isSandboxDialled || !SocketEV::getInstance().getStatistics().isConnectUnderWay;
   }
   const int connectionCount = dialled_->connectionCount;
   if (server.connections < connectionCount) return false;
