@@ -1,5 +1,6 @@
 // What a frame costs: drawing it, and moving and batching its nodes.
 #include "bench/Bench.h"
+#include "bench/Growth.h"
 #include "bench/engine/Scenery.h"
 #include "engine/actions/Actions.h"
 #include "engine/assets/FileUtils.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr float kFrameTime = 1.F / 60;
 constexpr int kFrames = 60;
-constexpr const char* kThousandNodes = "frame/update and batch 1,000 nodes";
 constexpr const char* kFontFolder = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF";
 constexpr const char* kFont = "Roboto-Bold.ttf";
 
@@ -111,31 +111,43 @@ void addMovingCards(Node& scene, int count) {
   }
 }
 
-// The time of everything up to the draw calls, which are the driver's.
-void updateAndBatch(benchmark::State& state, int count) {
-  const Stage stage;
-  addMovingCards(*stage.scene, count);
-  stage.runFrame();
-  auto& renderer = Renderer::getInstance();
-  renderer.setSubmitting(false);
-  for (auto _ : state) {
-    Director::getInstance().update(kFrameTime);
-    renderer.drawFrame();
+// Moving cards, a heap of them for each size, that take the stage in turns. A frame stops short of the draw calls,
+// which are the driver's.
+struct BatchStage : Stage {
+  BatchStage() { Renderer::getInstance().setSubmitting(false); }
+
+  std::function<void()> prepare(int count) {
+    const auto cards = Node::create();
+    addMovingCards(*cards, count);
+    return [this, cards] {
+      takeTurn(*scene, shown, cards);
+      Director::getInstance().update(kFrameTime);
+      Renderer::getInstance().drawFrame();
+    };
   }
-  reportDrawCalls(state, renderer.getDrawCalls());
-}
+
+  Ref<Node> shown;
+};
 
 void batchThousand(benchmark::State& state) {
-  updateAndBatch(state, 1000);
+  BatchStage stage;
+  const auto frame = stage.prepare(1000);
+  frame();
+  for (auto _ : state) frame();
+  reportDrawCalls(state, Renderer::getInstance().getDrawCalls());
   expectTime(state, std::chrono::duration<double>(0.05 * kFrameTime));
 }
-BENCHMARK(batchThousand)->Name(kThousandNodes)->Iterations(10 * kFrames);
+BENCHMARK(batchThousand)->Name("frame/update and batch 1,000 nodes")->Iterations(10 * kFrames);
 
 void batchTenThousand(benchmark::State& state) {
-  updateAndBatch(state, 10000);
-  expectRelative(state, kThousandNodes, 12);
+  BatchStage stage;
+  // Linear is 10 and quadratic 100. A node costs the same from 500 to 5,000 of them, but 10,000 (some 3 KB each) no
+  // longer fit the processor's cache, and there a node costs up to twice as much.
+  const auto prepare = [&stage](int count) { return stage.prepare(count); };
+  expectGrowth(state, prepare, {1000, 10000}, 20);
+  reportDrawCalls(state, Renderer::getInstance().getDrawCalls());
 }
-BENCHMARK(batchTenThousand)->Name("frame/update and batch 10,000 nodes")->Iterations(kFrames);
+BENCHMARK(batchTenThousand)->Name("frame/update and batch 10,000 nodes, against 1,000")->Iterations(1);
 
 void countSteadyAllocations(benchmark::State& state) {
   const Stage stage;

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "bench/Bench.h"
+#include "bench/Growth.h"
 #include "com/security/network/PacketFactory.h"
 #include "com/security/network/SocketEV.h"
 #include "com/security/network/sPackage.h"
@@ -16,7 +17,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kFrames = 100'000;
-constexpr char kCutAndDecode[] = "network/cut and decode 100,000 frames of 64 bytes";
 
 std::string streamOf(int frames) {
   constexpr std::size_t kPayloadSize = 64 - 3 - CPacket::kReceivedHeaderSize;
@@ -26,33 +26,41 @@ std::string streamOf(int frames) {
   return stream;
 }
 
-// The stream arrives all at once, the worst case for a cutter that moves what is left after every frame.
-void cutAndDecode(benchmark::State& state, int frames) {
-  const std::string stream = streamOf(frames);
-  sPackage accumulator;
-  const auto countPackets = [&] {
-    accumulator.append(stream);
+// One pass over a stream that arrives all at once, the worst case for a cutter that moves what is left after every
+// frame. It counts the packets.
+std::function<int()> cutterOf(int frames) {
+  const auto stream = std::make_shared<std::string>(streamOf(frames));
+  const auto accumulator = std::make_shared<sPackage>();
+  return [stream, accumulator] {
+    accumulator->append(*stream);
     int packets = 0;
-    while (const auto frame = accumulator.split()) packets += PacketFactory::analyzeData(*frame).has_value();
+    while (const auto frame = accumulator->split()) packets += PacketFactory::analyzeData(*frame).has_value();
     return packets;
   };
-  // This first pass also has the system hand over the accumulator's pages, which is no part of cutting.
-  if (countPackets() != frames) return state.SkipWithError("frames were lost");
-  for (auto _ : state) benchmark::DoNotOptimize(countPackets());
+}
+
+// The first pass also has the system hand over the accumulator's pages, which is no part of cutting.
+std::function<int()> warmCutterOf(benchmark::State& state, int frames) {
+  auto pass = cutterOf(frames);
+  if (pass() != frames) state.SkipWithError("frames were lost");
+  return pass;
 }
 
 void cutShortStream(benchmark::State& state) {
-  cutAndDecode(state, kFrames);
+  const auto pass = warmCutterOf(state, kFrames);
+  for (auto _ : state) benchmark::DoNotOptimize(pass());
   expectTime(state, kFrames * 1us);
 }
-BENCHMARK(cutShortStream)->Name(kCutAndDecode);
+BENCHMARK(cutShortStream)->Name("network/cut and decode 100,000 frames of 64 bytes");
 
 void cutLongStream(benchmark::State& state) {
-  cutAndDecode(state, 10 * kFrames);
+  const auto prepare = [&state](int frames) -> std::function<void()> {
+    return [pass = warmCutterOf(state, frames)] { benchmark::DoNotOptimize(pass()); };
+  };
   // Linear is 10 and quadratic 100; the slack is for a stream that no longer fits the processor's cache.
-  expectRelative(state, kCutAndDecode, 20);
+  expectGrowth(state, prepare, {kFrames, 10 * kFrames}, 20, {.turns = 7, .warmUpSteps = 1, .length = 100ms});
 }
-BENCHMARK(cutLongStream)->Name("network/cut and decode ten times as many");
+BENCHMARK(cutLongStream)->Name("network/cut and decode ten times as many, against 100,000")->Iterations(1);
 
 struct CountingListener : ClientListener {
   void onReceived(const CPacket&) override { ++packets; }

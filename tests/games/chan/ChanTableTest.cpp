@@ -575,6 +575,7 @@ INSTANTIATE_TEST_SUITE_P(
                    driver.receive(bocCai(17, 2));
                    driver.run(3);
                    replay(driver);
+                   EXPECT_FALSE(driver.findPicture(kFirstDraw)) << "the card is drawn";
                    driver.tapPictureIfShown(kFirstDraw);
                  },
                  {kBocCai}},
@@ -585,6 +586,7 @@ INSTANTIATE_TEST_SUITE_P(
                    driver.receive(bocCai(17, 2));
                    driver.receive(TableCommand::GameEnd);
                    replay(driver);
+                   EXPECT_FALSE(driver.findPicture(kFirstDraw)) << "no game waits for a draw";
                    driver.tapPictureIfShown(kFirstDraw);
                  },
                  {kBocCai}},

@@ -198,10 +198,10 @@ TEST_F(MauBinhTable, TheHandStaysAsItWasDeclaredUntilTheServerAnswers) {
   run(0.6F);
   EXPECT_EQ(shown(), declared);
 
-  // A refusal gives the hand back.
+  // A refusal gives the hand back, though it names no chair.
   startArranging();
   tapPicture(MauBinhPlayer::kReadyButton);
-  receive(serverError(MBCommand::Ready, 1));
+  receive(serverError(MBCommand::Ready, 1, Byte(kNoSeat)));
   player.swapByDrag(0, 12);
   std::vector<Card> expected = kCards(kStrong);
   std::swap(expected[0], expected[12]);

@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                table.tapPictureIfShown(kShowButton);
              },
              {kShow}},
-        // Another chair's show answers nothing of the player's.
+        // Another chair's show answers nothing of the player's: the player's show is still out, and may go again
+        // once the server refuses it.
         Taps{"ShowAroundAnotherChairsShow",
              [](PhomTable& table) {
                showTurn(table);
@@ -116,8 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
                table.settle(shown(Seats::kRight, "6h 7h 8h"));
                table.saveScreen("phom-show-out");
                table.tapPictureIfShown(kShowButton);
+               table.receive(serverError(PhomCommand::ShowPhom, 1));
+               table.tapPictureIfShown(kShowButton);
              },
-             {kShow}},
+             {kShow, kShow}},
         // The player shows one of two melds; the show is over once the server has it.
         Taps{"ShowOnceItIsTaken",
              [](PhomTable& table) {

@@ -110,7 +110,8 @@ TEST_F(ProfileTest, ThePickerStoresOnlyAConfirmedChoice) {
   openOwnCard();
   openPicker();
   EXPECT_EQ(markedAvatar(), 3);
-  // One cross, the picker's, also after a scene has covered the lobby; the card's is back once the picker has gone.
+  // One cross, the picker's, also after a scene has covered the lobby; the card's is back once the picker has gone,
+  // whichever way it went.
   EXPECT_FALSE(findPicture("ulti/btn_closed.png"));
   returnFromTable(RoomVO::kNoReason);
   ASSERT_TRUE(find<ProfileList>());
@@ -128,6 +129,7 @@ TEST_F(ProfileTest, ThePickerStoresOnlyAConfirmedChoice) {
   EXPECT_EQ(markedAvatar(), 1);
   tapPicture(kOk);
   EXPECT_FALSE(find<ProfileList>());
+  EXPECT_TRUE(findPicture("ulti/btn_closed.png"));
   EXPECT_EQ(UserVO::getAvatarId(), 1);
   EXPECT_TRUE(findPicture("avatar_1.png"));
 
