@@ -273,7 +273,7 @@ TEST_F(Dispatcher, EndsOnlyTheOverlayOfTheRequestAnswered) {
   auto& transport = SocketEV::getInstance();
   transport.setListener(make<SocketListener>(), make<BareTableListener>());
   transport.gameName = game_id::kMiniGame;
-  transport.connect("127.0.0.1", 1);
+  connectNow("127.0.0.1", 1);
   WaitingScreen::startWaitingFor(5, LobbyCommand::PayCard);
   receive(LobbyCommand::Login);
   EXPECT_TRUE(isBusy()) << "login";

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -149,9 +151,11 @@ TEST_F(Transport, AListenerThatConnectsAgainKeepsTheOldLossFromTheNewGame) {
   connect();
   peer.cut();
   insideListener = [this] { installListeners(), transport.connect(ScriptedPeer::kHost, peer.getPort()); };
-  EXPECT_THAT(tick(10), ElementsAre("lobby lost"));
+  // The new connection may open within these ticks or after them.
+  Events events = tick(10);
   awaitConnect();
-  EXPECT_THAT(takeEvents(), ElementsAre("lobby connected", "game connected"));
+  std::ranges::move(takeEvents(), std::back_inserter(events));
+  EXPECT_THAT(events, ElementsAre("lobby lost", "lobby connected", "game connected"));
   peer.send(8);
   EXPECT_THAT(tick(), ElementsAre("lobby 8", "game 8"));
 }
