@@ -135,6 +135,7 @@ TYPED_TEST(SheddingControls, AnUnansweredStartIsOfferedAgainOnceItLapses) {
 
   this->run(2);
   EXPECT_TRUE(this->shows(kStartButton));
+  this->saveScreen(table().getVariant().isSam() ? "sam-start-again" : "tienlen-start-again");
   this->tapPicture(kStartButton);
   this->run(1);
   EXPECT_THAT(this->takeCommands(), ElementsAre(kStart));
