@@ -25,6 +25,11 @@ class GameController {
   bool isAwaited(CommandId command) const;
   // Whether the start is the player's to ask for now.
   virtual bool isStartOffered() const { return true; }
+  // Whether the start button is for the player to tap: the table offers the start, and no start is out that the server
+  // may still answer.
+  bool mayAskToStart() const { return isStartOffered() && !isAwaited(TableCommand::StartGame); }
+  // Shows the start button, or hides it, as the table stands now. A table whose start goes once has one.
+  virtual void updateStartButton() {}
 
   void receiveMessage(const CmdReceiveChatMessage& message);
   void receiveEmotion(const CmdReceiveEmoticon& message);

@@ -91,6 +91,12 @@ void GameView::askToLeave() {
   if (getController().requestLeave()) forgetUnanswered(TableCommand::UserExitRoom);
 }
 
+void GameView::askToStart() {
+  if (getController().requestStartOnce()) {
+    forgetUnanswered(TableCommand::StartGame, [this] { getController().updateStartButton(); });
+  }
+}
+
 void GameView::forgetUnanswered(CommandId command, Callback onLapse) {
   scheduleOnce(fmt::format("unanswered {}", command.value), kUnansweredRequest,
                [this, command, onLapse = std::move(onLapse)] {

@@ -81,6 +81,9 @@ class GameView : public Layer, public GameChat, public DisconnectDetectorDelegat
   // The seat of `player`, placed for that position on screen.
   virtual Ref<SeatView> createSeat(const st_PlayerFull& player, int position) = 0;
   virtual void onStartButtonClick() { getController().requestStartGame(); }
+  // The start of a table that holds it while the server may answer: it goes once and, should the server say nothing
+  // for a while, the controller's updateStartButton() offers it again.
+  void askToStart();
   // For a request just sent once: should the server say nothing for a while, the player may ask again, and then
   // `onLapse` runs.
   void forgetUnanswered(CommandId command, Callback onLapse = {});

@@ -274,6 +274,32 @@ TEST_F(PhomTable, AStartTappedAsTheGameBeginsIsNotSent) {
   EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::StartGame)));
 }
 
+// A start that nobody answers is the server's for a while: company that comes meanwhile brings no second one. Then the
+// owner may start again, and a game that begins takes the start away from its lapse.
+TEST_F(PhomTable, AnUnansweredStartIsOfferedAgainOnceItLapses) {
+  join(joined({.statuses = {0, 1, 1, 0}, .ownerUserId = TableDriver::kUserId}));
+  run(1);
+  takePackets();
+  tapPicture(kStartButton);
+  run(1);
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::StartGame)));
+  settle(serverPacket(TableCommand::NewUserJoin, Int(77), String(""), String("Mai"), Long(900), Long(0), Int(0), Int(0),
+                      Byte(Seats::kLeft), Int(5), String(""), Byte(0)));
+  run(2);
+  EXPECT_FALSE(shows(kStartButton));
+
+  run(2);
+  EXPECT_TRUE(shows(kStartButton));
+  tapPicture(kStartButton);
+  run(1);
+  EXPECT_THAT(takePackets(), ElementsAre(sent(TableCommand::StartGame)));
+
+  receive(gameStart());
+  run(6);
+  EXPECT_FALSE(shows(kStartButton));
+  EXPECT_THAT(takePackets(), IsEmpty());
+}
+
 // The money of a "U" comes 3.5 s after it. Whatever closes the table in the very frame in which it falls due, none of
 // it lands on the screen that follows.
 TEST_F(PhomTable, AClosedTableDrawsNothingMoreEvenInItsLastFrame) {

@@ -120,5 +120,31 @@ TYPED_TEST(SheddingControls, TheStartIsOfferedOnceToASeatedOwner) {
   EXPECT_THAT(this->takePackets(), IsEmpty());
 }
 
+// A start that nobody answers is the server's for a while, company or not; then the owner may start again. A game that
+// begins answers it, and the start's lapse offers nothing in the middle of that game.
+TYPED_TEST(SheddingControls, AnUnansweredStartIsOfferedAgainOnceItLapses) {
+  constexpr int kStart = static_cast<int>(TableCommand::StartGame);
+  this->join(joined({.statuses = {0, 0, 1, 0}, .ownerUserId = TableDriver::kUserId}));
+  this->settle(arrival(Seats::kTop));
+  this->tapPicture(kStartButton);
+  this->run(1);
+  EXPECT_THAT(this->takeCommands(), ElementsAre(kStart));
+  this->settle(arrival(Seats::kLeft));
+  this->run(2);
+  EXPECT_FALSE(this->shows(kStartButton));
+
+  this->run(2);
+  EXPECT_TRUE(this->shows(kStartButton));
+  this->saveScreen(table().getVariant().isSam() ? "sam-start-again" : "tienlen-start-again");
+  this->tapPicture(kStartButton);
+  this->run(1);
+  EXPECT_THAT(this->takeCommands(), ElementsAre(kStart));
+
+  this->receive(gameStart());
+  this->run(6);
+  EXPECT_FALSE(this->shows(kStartButton));
+  EXPECT_THAT(this->takePackets(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace cardhall::test::shedding

@@ -56,6 +56,8 @@ bool ChanControllers::isStartOffered() const {
   return seating_.isOwner() && seating_.getOwnStatus() == SeatStatus::Seated && !isPlaying_;
 }
 
+void ChanControllers::updateStartButton() { view_.checkShowButtonStart(); }
+
 void ChanControllers::askForGameIfWatching() {
   const int own = seating_.getOwnChair();
   if (own == kNoSeat || seating_.getStatus(own) == SeatStatus::Watching) requestViewInfo();

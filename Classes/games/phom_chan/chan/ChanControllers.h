@@ -45,6 +45,7 @@ class ChanControllers : public GameController {
   bool isStartOffered() const override;
   // False when no start went: the table no longer offers it, or one is out and may still be answered.
   bool ready() { return requestStartOnce(); }
+  void updateStartButton() override;
   void sendBocCai();
   void sendBocLoc();
   void sendThrowCard(ChanCard card);

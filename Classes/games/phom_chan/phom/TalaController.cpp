@@ -347,8 +347,6 @@ void TalaController::notifyGameEnd() {
   view_.leaveIfAsked();
 }
 
-void TalaController::ready() { requestStartGame(); }
-
 // A draw and an eat are the same request, so that a turn takes one card.
 void TalaController::sendGetCard(int source) { sendOnce(TalaCmdSendGetCard(source)); }
 
@@ -378,7 +376,7 @@ bool TalaController::isStartOffered() const {
          seating_.countSeated() >= kLeastPlayers;
 }
 
-void TalaController::updateStartButton() { view_.updateStartButton(isStartOffered()); }
+void TalaController::updateStartButton() { view_.updateStartButton(mayAskToStart()); }
 
 void TalaController::setLeftChair(bool hasLeft) {
   hasLeftChair_ = hasLeft;

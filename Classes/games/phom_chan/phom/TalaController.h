@@ -63,9 +63,10 @@ class TalaController : public GameController {
   void notifyGameResult(const TalaCmdReceiveGameResult& result);
   void notifyGameEnd();
 
+  // The start (GameView::askToStart) goes once, until a game begins or ends or the server lets it lapse.
+  void updateStartButton() override;
   // The player's moves. A draw or an eat, a discard and a show each go out once, until the server has taken or
   // refused it or the turn has moved on; a lay-off once for each card.
-  void ready();
   void sendGetCard(int source);
   void sendThrowCard(Card card);
   void sendNotifyShowPhom(const std::vector<Card>& cards);
@@ -89,7 +90,6 @@ class TalaController : public GameController {
   // A frame of the player's own move with an error byte is the server's refusal: the move is offered again.
   bool isRefused(const CPacket& answer, CommandId move);
   void playerLeaveRoom(int chair);
-  void updateStartButton();
   void updateWaitingLabel();
   void restoreChair(int chair, const st_Card& cards);
   void payU(const std::vector<Gold>& changes);

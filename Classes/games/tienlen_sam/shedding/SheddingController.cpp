@@ -192,10 +192,6 @@ void SheddingController::processSamFailed(const SAMCmdReceiveSamFailed& failure)
   view_.showSam(failure.declaringSeat, SamBadge::Failed);
 }
 
-// Until a game begins, or the table no longer lets the player start one. The button calls a moment after its tap, when
-// a game may have begun already.
-void SheddingController::ready() { requestStartOnce(); }
-
 void SheddingController::sendPlayCard(SheddingCards::View cards) { sendMove(encode<SheddingCmdSendPlayCard>(cards)); }
 
 void SheddingController::sendPassTurn() { sendMove(SheddingCmdSendPassTurn()); }
@@ -222,10 +218,11 @@ bool SheddingController::isStartOffered() const {
          seating_.countSeated() >= kLeastPlayers;
 }
 
+// A start is out until a game begins, the table no longer lets the player start one, or the server has let it lapse.
 void SheddingController::updateStartButton() {
   // The server lets pass a start that the table no longer allows, and no game will answer it.
   if (!isStartOffered()) answered(TableCommand::StartGame);
-  view_.enableStartButton(isStartOffered() && !isAwaited(TableCommand::StartGame));
+  view_.enableStartButton(mayAskToStart());
 }
 
 // A snapshot only counts the hands: whatever is missing from those of `chairs` lies on the pile.

@@ -46,8 +46,8 @@ class SheddingController : public GameController {
   void processSamSuccess(const SAMCmdReceiveSamSuccess& success);
   void processSamFailed(const SAMCmdReceiveSamFailed& failure);
 
-  // The start, the throw and the pass each go once; see the .cpp for what lets them go again.
-  void ready();
+  // The start (GameView::askToStart), the throw and the pass each go once; see the .cpp for what lets them go again.
+  void updateStartButton() override;
   void sendPlayCard(SheddingCards::View cards);
   void sendPassTurn();
   void sendDeterminePlayer();
@@ -58,7 +58,6 @@ class SheddingController : public GameController {
   void sendViewInfo();
   void setTableMode(int wireMode);
   bool isStartOffered() const override;
-  void updateStartButton();
   bool isAnyonePlaying() const { return !seating_.getChairs(SeatStatus::Playing).empty(); }
   void restoreCards(const std::vector<int>& chairs, const std::vector<int>& handSizes,
                     const std::vector<int>& lastPlay);

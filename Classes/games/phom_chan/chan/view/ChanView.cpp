@@ -70,7 +70,7 @@ Ref<SeatView> ChanView::createSeat(const st_PlayerFull& player, int position) {
 void ChanView::checkShowButtonStart(int fewestSeats) {
   const Seating& seating = getSeating();
   bool isShown = false;
-  if (controller_.isStartOffered() && !controller_.isAwaited(TableCommand::StartGame)) {
+  if (controller_.mayAskToStart()) {
     if (seating.countSeated() < fewestSeats) return;
     isShown = true;
   }
@@ -82,7 +82,7 @@ void ChanView::checkShowButtonStart(int fewestSeats) {
 void ChanView::onStartButtonClick() {
   // The button has hidden itself. Should no game begin, it comes back once the server has let the start lapse.
   isStartShown_ = false;
-  if (controller_.ready()) forgetUnanswered(TableCommand::StartGame, [this] { checkShowButtonStart(); });
+  askToStart();
 }
 
 void ChanView::startTimer(int chair, int seconds) {

@@ -238,7 +238,7 @@ void TalaView::onQuitButtonClick() {
 }
 
 // The button has clicked already.
-void TalaView::onStartButtonClick() { controller_.ready(); }
+void TalaView::onStartButtonClick() { askToStart(); }
 
 void TalaView::onGameResume() {
   scheduleOnce("resume", kResumeDelay, [this] {

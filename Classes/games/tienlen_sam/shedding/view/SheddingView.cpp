@@ -216,7 +216,7 @@ void SheddingView::onQuitButtonClick() {
 
 void SheddingView::onStartButtonClick() {
   SoundManager::playButtonClick();
-  controller_.ready();
+  askToStart();
 }
 
 }  // namespace cardhall
