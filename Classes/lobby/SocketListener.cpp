@@ -108,7 +108,7 @@ void onLeftTable() {
 }
 
 void returnToLoginScene() {
-  WaitingScreen::stopWaitingScreen();
+  WaitingScreen::stopWaitingForServer();
   TableSlot::getInstance().close();
   ModelLocator::getInstance().closeKeyboard();
   LoginView::returnFromServer();

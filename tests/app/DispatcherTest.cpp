@@ -43,7 +43,7 @@ class Dispatcher : public ::testing::Test, public TableDriver {
     takeBytes();
     auto& transport = SocketEV::getInstance();
     transport.gameName = std::move(gameId);
-    transport.setListener(make<SocketListener>(WaitingScreen::startWaitingScreen(5), 5), make<BareTableListener>());
+    transport.setListener(make<SocketListener>(WaitingScreen::startWaitingForServer(5), 5), make<BareTableListener>());
     connectNow("127.0.0.1", 1);
   }
 
@@ -277,6 +277,32 @@ TEST_F(Dispatcher, EndsOnlyTheOverlayOfTheRequestAnswered) {
   WaitingScreen::startWaitingFor(5, LobbyCommand::PayCard);
   receive(LobbyCommand::Login);
   EXPECT_TRUE(isBusy()) << "login";
+}
+
+// Every way off the server back to the picker ends what waits on the game server, and leaves the web portal's wait
+// (a login, a payment, a reward's claim) for its own answer.
+TEST_F(Dispatcher, AWayBackToThePickerEndsOnlyTheWaitsOnTheServer) {
+  const std::pair<const char*, Callback> roads[] = {
+      {"kicked", [this] { receive(serverError(LobbyCommand::Kick, 0)); }},
+      {"closed", [this] { receiveFrame(hex("80 00 04 01 0C 81 00")); }},
+      {"lost", [this] { cut(); }},
+  };
+  for (const auto& [name, road] : roads) {
+    for (const bool isPortals : {true, false}) {
+      connectAfresh();
+      if (isPortals) {
+        WaitingScreen::startWaitingScreen(5);
+      } else {
+        WaitingScreen::startWaitingFor(5, LobbyCommand::PayCard);
+      }
+      road();
+      run(0.1F);
+      EXPECT_EQ(isBusy(), isPortals) << name;
+      WaitingScreen::stopWaitingScreen();
+      DialogManager::getIns().clearAllDialog();
+      run(0.1F);
+    }
+  }
 }
 
 TEST_F(Dispatcher, GivesSupportAndStartUpGiftsOnlyInTheRoomBrowser) {

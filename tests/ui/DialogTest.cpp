@@ -162,7 +162,7 @@ TEST_F(BusyOverlay, NeverOutstaysItsSceneOrItsConnection) {
       [] { SocketEV::getInstance().disconnect(); },
   };
   for (const Callback& interrupt : interruptions) {
-    WaitingScreen::startWaitingScreen(5);
+    WaitingScreen::startWaitingForServer(5);
     runFrame();
     const Handle<WaitingScreen> overlay = find<WaitingScreen>();
     ASSERT_TRUE(overlay);
@@ -172,6 +172,24 @@ TEST_F(BusyOverlay, NeverOutstaysItsSceneOrItsConnection) {
     WaitingScreen::stopWaitingScreen();
     run(6);
     EXPECT_TRUE(reaches(0));
+  }
+}
+
+// No answer of the game server comes once its connection has closed, but the web portal's still may.
+TEST_F(BusyOverlay, TheConnectionsEndEndsOnlyAWaitOnTheGameServer) {
+  const std::vector<std::pair<std::string_view, Callback>> waits{
+      {"the portal", [] { WaitingScreen::startWaitingScreen(5); }},
+      {"the handshake", [] { WaitingScreen::startWaitingForServer(5); }},
+      {"a command", [] { WaitingScreen::startWaitingFor(5, LobbyCommand::PayCard); }},
+  };
+  for (const auto& [name, wait] : waits) {
+    wait();
+    runFrame();
+    SocketEV::getInstance().disconnect();
+    run(0.1F);
+    EXPECT_EQ(WaitingScreen::isWaiting(), name == "the portal") << name;
+    WaitingScreen::stopWaitingScreen();
+    run(0.1F);
   }
 }
 

@@ -56,7 +56,7 @@ void UserVO::logout() {
   Director::getInstance().popToRootScene();
   CoreEvents::getInstance().loggedOut.emit();
   // Wherever the player was, once the table has closed: a handshake that the server still holds would otherwise log
-  // the next player in as this one. The busy overlay, of a request of this session, goes with it.
+  // the next player in as this one.
   SocketEV& transport = SocketEV::getInstance();
   transport.disconnect();
   transport.interruptedGame.clear();

@@ -118,7 +118,7 @@ void GameList::connectToGame(std::string gameId, float waitSeconds) {
   account::takeStoredTokenAsLogin();
   // The connect runs while the overlay turns, and the handshake's time starts when the connection is open.
   const float connectSeconds = std::chrono::duration<float>(kConnectTimeLimit).count();
-  const WaitTicket handshakeWait = WaitingScreen::startWaitingScreen(connectSeconds + waitSeconds);
+  const WaitTicket handshakeWait = WaitingScreen::startWaitingForServer(connectSeconds + waitSeconds);
   transport.setListener(make<SocketListener>(handshakeWait, waitSeconds), game->createListener());
   transport.gameName = gameId;
   if (UserVO::isDev) {

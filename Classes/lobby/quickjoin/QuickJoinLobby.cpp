@@ -180,7 +180,7 @@ void QuickJoinLobby::onBetItemSelected(std::size_t level) {
 void QuickJoinLobby::onQuitBtnClicked() {
   ApiEmail::getEmailNotify();
   SoundManager::playCloseWindow();
-  WaitingScreen::startWaitingScreen(kLeaveTimeOut);
+  WaitingScreen::startWaitingForServer(kLeaveTimeOut);
   sendToServer(CmdSendLeaveLobby());
 }
 

@@ -24,11 +24,17 @@ WaitTicket WaitingScreen::startWaitingScreen(float seconds) {
   return ticket;
 }
 
-void WaitingScreen::startWaitingScreen(float seconds, WaitTicket ticket) { show(seconds, ticket, {}); }
+void WaitingScreen::startWaitingScreen(float seconds, WaitTicket ticket) { show(seconds, ticket, Awaited::Portal, {}); }
 
-void WaitingScreen::show(float seconds, WaitTicket ticket, std::initializer_list<int> answers) {
+WaitTicket WaitingScreen::startWaitingForServer(float seconds) {
+  const WaitTicket ticket = newWaitTicket();
+  show(seconds, ticket, Awaited::Server, {});
+  return ticket;
+}
+
+void WaitingScreen::show(float seconds, WaitTicket ticket, Awaited awaited, std::initializer_list<int> answers) {
   if (current()) current()->removeFromParent();
-  const auto overlay = make<WaitingScreen>(seconds, ticket, answers);
+  const auto overlay = make<WaitingScreen>(seconds, ticket, awaited, answers);
   current() = overlay;
   addToScene(overlay, zorder::kBusyOverlay);
 }
@@ -42,21 +48,27 @@ void WaitingScreen::stopWaitingScreen(WaitTicket ticket) {
 }
 
 void WaitingScreen::restartWaitingScreen(WaitTicket ticket, float seconds) {
-  if (isWaiting() && current()->ticket_ == ticket) show(seconds, ticket, {});
+  if (isWaiting() && current()->ticket_ == ticket) show(seconds, ticket, current()->awaited_, {});
 }
 
 void WaitingScreen::stopWaitingFor(int command) {
   if (current() && std::ranges::find(current()->answers_, command) != current()->answers_.end()) current()->stop();
 }
 
+void WaitingScreen::stopWaitingForServer() {
+  if (current() && current()->awaited_ == Awaited::Server) current()->stop();
+}
+
 bool WaitingScreen::isWaiting() { return current() && current()->isTouchEnabled(); }
 
-WaitingScreen::WaitingScreen(float seconds, WaitTicket ticket, std::vector<int> answers)
-    : OnTopObjectUtil(priority::kBusyOverlay), ticket_(ticket), answers_(std::move(answers)) {
+WaitingScreen::WaitingScreen(float seconds, WaitTicket ticket, Awaited awaited, std::vector<int> answers)
+    : OnTopObjectUtil(priority::kBusyOverlay), ticket_(ticket), awaited_(awaited), answers_(std::move(answers)) {
   addChild(ColorLayer::create(color::kBlack, kDimming));
   spinner_ = addAt(Spinner::create(), getCenter());
   runAction(after(seconds, [this] { onTimeOut(); }));
-  SocketEV::getInstance().socketClosed.connect(this, &WaitingScreen::stop);
+  if (awaited_ == Awaited::Server) SocketEV::getInstance().socketClosed.connect(this, &WaitingScreen::stop);
+  // Whatever it waits for was asked in the session that a logout ends, whose answers are left out.
+  CoreEvents::getInstance().loggedOut.connect(this, &WaitingScreen::stop);
 }
 
 void WaitingScreen::onTimeOut() {
