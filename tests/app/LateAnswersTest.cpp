@@ -243,6 +243,13 @@ class LateAnswers : public ::testing::Test, public LoginDriver {
     EXPECT_EQ(sandbox().gold(lanId()), before + price);
   }
 
+  // The first player's balance changes on the ledger, and the game server tells it in the lobby.
+  void letAGameServerGiveANewerBalance() {
+    sandbox().setGold(lanId(), sandbox().gold(lanId()) + 12'345);
+    enterLobby(game_id::kSam);
+    ASSERT_EQ(UserVO::gold, sandbox().gold(lanId()));
+  }
+
   int lanId() const { return lan_.userId; }
 
   Sandbox::Login lan_;
@@ -596,9 +603,7 @@ TEST_F(LateAnswers, OfAPaymentLeaveTheBalanceThatAGameServerGaveSince) {
   payWithCard();
   giveUp(kPaymentWait);
   leavePaymentPanel();
-  sandbox().setGold(lanId(), sandbox().gold(lanId()) + 12'345);
-  enterLobby(game_id::kSam);
-  ASSERT_EQ(UserVO::gold, sandbox().gold(lanId()));
+  letAGameServerGiveANewerBalance();
 
   ASSERT_TRUE(waitFor(
       "the payment's answer", [this] { return !dialogText().empty(); }, 20));
@@ -788,9 +793,7 @@ TEST_F(LateAnswers, OfAVoteRewardLeaveTheBalanceThatAGameServerGaveSince) {
   giveUp(kClaimWait);
   closePopups();
   // The reward is on the ledger already; the game server tells a balance newer than the answer's.
-  sandbox().setGold(lanId(), sandbox().gold(lanId()) + 12'345);
-  enterLobby(game_id::kSam);
-  ASSERT_EQ(UserVO::gold, sandbox().gold(lanId()));
+  letAGameServerGiveANewerBalance();
 
   ASSERT_TRUE(waitFor(
       "the reward's answer", [this] { return sandbox().heldWebAnswers().waiting == 0; }, 20));
