@@ -243,6 +243,17 @@ class LateAnswers : public ::testing::Test, public LoginDriver {
     EXPECT_EQ(sandbox().gold(lanId()), before + price);
   }
 
+  // The first player taps a game whose server answers `delay` late, gives up on its handshake and logs out, which
+  // closes the connection at once.
+  void giveUpOnAHandshakeAndLogOut(float delay) {
+    startAsTheFirstPlayer();
+    setGameServerDelay(delay);
+    tapGame(game_id::kSam);
+    giveUp(GameList::kHandshakeWait);
+    logOut();
+    EXPECT_FALSE(SocketEV::getInstance().isConnecting());
+  }
+
   // The first player's balance changes on the ledger, and the game server tells it in the lobby.
   void letAGameServerGiveANewerBalance() {
     sandbox().setGold(lanId(), sandbox().gold(lanId()) + 12'345);
@@ -322,14 +333,9 @@ TEST_F(LateAnswers, OfAPasswordChangeStillGiveTheNewToken) {
 // A handshake: the first player's token went out with the hello, and the server's answers to it come after the logout
 // and the second player's login.
 TEST_F(LateAnswers, OfAHandshakeLogNobodyInOnceItsSessionHasEnded) {
-  startAsTheFirstPlayer();
   constexpr float kDelay = 4;
-  setGameServerDelay(kDelay);
-  tapGame(game_id::kSam);
-  giveUp(GameList::kHandshakeWait);
+  giveUpOnAHandshakeAndLogOut(kDelay);
   ASSERT_EQ(sandbox().payloads(static_cast<int>(LobbyCommand::Login)).size(), 1U);
-  logOut();
-  EXPECT_FALSE(SocketEV::getInstance().isConnecting());
   logInAsTheSecondPlayer();
 
   expectTheSecondSessionToStay("handshake", 3 * kDelay);
@@ -344,14 +350,9 @@ TEST_F(LateAnswers, OfAHandshakeLogNobodyInOnceItsSessionHasEnded) {
 // A handshake whose hello itself comes after the logout, while nobody is signed in, and the second player signs in
 // before a refusal could come back.
 TEST_F(LateAnswers, OfAHandshakeSendNoTokenOnceItsSessionHasEnded) {
-  startAsTheFirstPlayer();
   constexpr float kDelay = 7;
-  setGameServerDelay(kDelay);
-  tapGame(game_id::kSam);
-  giveUp(GameList::kHandshakeWait);
-  logOut();
-  // The server has not said hello yet, and never will: the logout closed its connection.
-  EXPECT_FALSE(SocketEV::getInstance().isConnecting());
+  // The server has not said hello yet, and never will: the logout closes its connection.
+  giveUpOnAHandshakeAndLogOut(kDelay);
   // Past the hello's time.
   run(kDelay - GameList::kHandshakeWait);
   logInAsTheSecondPlayer();
