@@ -129,6 +129,11 @@ void Sandbox::step(double seconds) {
   servers_->holds.advance(servers_->hall.clock().now());
 }
 
+double Sandbox::now() const {
+  const std::lock_guard lock(servers_->mutex);
+  return servers_->hall.clock().now();
+}
+
 std::string Sandbox::avatarUrl() const { return "http://" + servers_->web.host() + std::string(kAvatarPath); }
 
 Json Sandbox::deployment() const {
@@ -157,6 +162,11 @@ Account Sandbox::account(int userId) const {
 void Sandbox::setGold(int userId, Gold gold) {
   const std::lock_guard lock(servers_->mutex);
   servers_->account(userId).gold = gold;
+}
+
+void Sandbox::changeAccount(int userId, const std::function<void(Account&)>& change) {
+  const std::lock_guard lock(servers_->mutex);
+  change(servers_->account(userId));
 }
 
 void Sandbox::skipDays(int days) {

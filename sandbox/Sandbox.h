@@ -1,6 +1,7 @@
 // Local stand-ins for the operator's servers: two configuration hosts, the portal and the game server, on loopback.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +23,8 @@ class Sandbox {
 
   // Serves the requests that have arrived, then lets the time pass. Never waits.
   void step(double seconds = 0);
+  // The seconds by which step() has moved the clock on so far.
+  double now() const;
 
   // What a client needs to find these servers.
   Json deployment() const;
@@ -40,6 +43,8 @@ class Sandbox {
   Gold gold(int userId) const { return account(userId).gold; }
   // The client is not told.
   void setGold(int userId, Gold gold);
+  // The same, for anything else of the account.
+  void changeAccount(int userId, const std::function<void(Account&)>& change);
   // Moves the date without running any timer.
   void skipDays(int days);
 

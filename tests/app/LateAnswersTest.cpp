@@ -15,6 +15,7 @@
 #include "core/model/NewsVO.h"
 #include "core/model/PaymentVO.h"
 #include "core/model/UserVO.h"
+#include "core/portal/KeptReceipts.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "lobby/LobbyEvents.h"
@@ -158,13 +159,16 @@ class LateAnswers : public ::testing::Test, public LoginDriver {
     EXPECT_FALSE(isBusy());
   }
 
-  // The check of the stored token outwaits the client, which lets the player go on with the token.
-  void outwaitTheStoredTokensCheck() {
+  // The check of the stored token outwaits the client, which lets the player go on with the token. Its answer comes
+  // `heldFor` seconds after it was asked: at the sandbox's time that this returns.
+  double outwaitTheStoredTokensCheck(float heldFor = kTokenCheckWait + 8) {
     UserVO::setToken(lan_.token);
-    sandbox().setWebDelay("get_info", kTokenCheckWait + 8);
+    sandbox().setWebDelay("get_info", heldFor);
     waitForPreloader();
+    const double answerTime = sandbox().now() + heldFor;
     giveUp(kTokenCheckWait);
     closePopups();
+    return answerTime;
   }
 
   // To a game's lobby, where the game server has logged the player in.
@@ -551,6 +555,69 @@ TEST_F(LateAnswers, OfTheStoredTokensCheckFillNothingForATokenThatTheSessionHasC
   EXPECT_EQ(dialogText(), "");
 }
 
+// The same slow start, but the picker cannot reach the game server, so nobody has named the player when the check
+// confirms the token. The check's answer does, and the receipt that the first player's last run kept goes out then.
+TEST_F(LateAnswers, OfTheStoredTokensCheckSendTheKeptReceiptsBeforeAGameServerHasNamedThePlayer) {
+  KeptReceipts::keep({.userId = lanId(), .sign = "sandbox", .token = "p2:kept"});
+  const Gold before = sandbox().gold(lanId());
+  outwaitTheStoredTokensCheck();
+  sandbox().setRefusingConnections(true);
+  tapGame(game_id::kSam);
+  ASSERT_TRUE(showsDialog("c_m1015", 10));
+  tapOk();
+  ASSERT_EQ(UserVO::userId, 0);
+
+  waitForTheLateAnswers();
+  EXPECT_EQ(UserVO::userId, lanId());
+  const auto receipts = sandbox().webRequests("iap");
+  ASSERT_EQ(receipts.size(), 1U);
+  EXPECT_EQ(receipts[0].parameters.at("iapToken"), "p2:kept");
+  EXPECT_EQ(receipts[0].parameters.at("sk"), lan_.token);
+  EXPECT_EQ(sandbox().gold(lanId()), before + 200'000);
+  EXPECT_THAT(KeptReceipts::of(lanId()), testing::IsEmpty());
+}
+
+// The same slow start: the player goes on with the stored token, comes back to the picker and signs in by its form as
+// the second player, and the check's answer comes while that login waits for its own. The session is the second
+// player's, with their notices, mails and events alone.
+TEST_F(LateAnswers, OfTheStoredTokensCheckLeaveALoginThatWaitsToItself) {
+  // The first player has read every mail and taken every event's reward; the second, none.
+  sandbox().changeAccount(lanId(), [](sandbox::Account& account) {
+    account.readMails = {1, 2, 3};
+    account.takenEvents = {1, 2};
+  });
+  const double checkAnswers = outwaitTheStoredTokensCheck(40);
+  goOnWithTheStoredToken();
+  tapPicture("room/back_icon.png");
+  ASSERT_TRUE(waitFor("the picker", [this] { return isAtLoginScene(); }));
+  closePopups();
+  ASSERT_TRUE(showsLoginForm());
+  ASSERT_LT(sandbox().now(), checkAnswers - 2);
+  run(static_cast<float>(checkAnswers - 2 - sandbox().now()));
+
+  constexpr float kLoginAnswers = 4;
+  sandbox().setWebDelay("login", kLoginAnswers);
+  logIn("binh", "moi");
+  ASSERT_TRUE(waitFor(
+      "the login to wait beside the check", [this] { return sandbox().heldWebAnswers().waiting == 2; }, 1));
+  ASSERT_TRUE(waitFor(
+      "the check's answer", [this] { return sandbox().heldWebAnswers().waiting == 1; }, 3));
+  run(0.2F);
+  // The form waits for its own answer, and nobody is signed in over it.
+  EXPECT_TRUE(showsLoginForm());
+  EXPECT_THAT(NewsVO::notifyIds, testing::IsEmpty());
+  waitForTheLateAnswers();
+  closePopups();
+  EXPECT_EQ(UserVO::name, "binh");
+  EXPECT_EQ(UserVO::userId, binh_);
+  EXPECT_EQ(NewsVO::notifyIds.size(), 3U);
+  EXPECT_FALSE(NewsVO::isVoteRate(NewsVO::kVoteEvent));
+  EXPECT_EQ(EmailVO::getNumEmailUnread(), static_cast<int>(EmailVO::emailData.size()));
+  // The news popup that the login opened has shown the first notice.
+  EXPECT_THAT(badges(), testing::ElementsAre("1", "2", "2"));
+  EXPECT_FALSE(showsLoginForm());
+}
+
 // The host's answer to a social login comes once the player has signed in by the form, and once the player has logged
 // out since: it signs no guest in.
 TEST_F(LateAnswers, OfTheHostsSocialLoginSignNobodyInOnceItsSessionHasEnded) {
@@ -693,6 +760,28 @@ TEST_F(LateAnswers, OfAStorePurchaseReachItsBuyerAtTheirNextLogin) {
 
   logOut();
   expectTheKeptReceiptToReachTheFirstPlayer(200'000);
+}
+
+// The buyer logs out and signs in again before the store answers: the receipt goes with the session that stands, and
+// is credited there and then.
+TEST_F(LateAnswers, OfAStorePurchaseCreditItsBuyerWhoHasSignedInAgain) {
+  startAsTheFirstPlayer();
+  buyInTheStore(2, Store::KeepsItsAnswer);
+  closePopups();
+  leavePaymentPanel();
+  logOut();
+  logInAs("lan", "cu");
+  run(3);
+  const Gold before = sandbox().gold(lanId());
+
+  answerTheStore("p2:lan", "signed");
+  expectThePortalsThanks();
+  EXPECT_EQ(sandbox().gold(lanId()), before + 200'000);
+  EXPECT_EQ(UserVO::gold, sandbox().gold(lanId()));
+  const auto receipts = sandbox().webRequests("iap");
+  ASSERT_EQ(receipts.size(), 1U);
+  EXPECT_EQ(receipts[0].parameters.at("sk"), UserVO::getToken());
+  EXPECT_THAT(KeptReceipts::of(lanId()), testing::IsEmpty());
 }
 
 // A receipt whose answer is lost on the way, in the buyer's own session.

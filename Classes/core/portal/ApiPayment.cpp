@@ -80,7 +80,11 @@ void ApiPayment::sendIAP(std::string_view sign, std::string_view token, const Se
   const KeptReceipt receipt{.userId = buyer.userId, .sign = std::string(sign), .token = std::string(token)};
   // A purchase of nobody known could never be sent again.
   if (receipt.userId != 0) KeptReceipts::keep(receipt);
-  sendReceipt(receipt, buyer, Receipt::New);
+  // A buyer who has signed in again since is credited in the session that stands: the token of the one that ended
+  // would be refused.
+  const Session standing = Session::current();
+  const bool hasSignedInAgain = receipt.userId != 0 && standing.userId == receipt.userId && !standing.token.empty();
+  sendReceipt(receipt, hasSignedInAgain ? standing : buyer, Receipt::New);
 }
 
 void ApiPayment::resendKeptReceipts() {

@@ -26,8 +26,9 @@ struct ApiPayment {
   // Exchanges gold for a scratch card.
   static void changeReward(int awardId, int vendorId);
   // Has a store purchase verified and credited, for the player who started it. For another session than the one that
-  // stands, it is sent with that player's token and its answer changes nothing here. The receipt is kept (see
-  // KeptReceipts) until the portal credits or refuses it.
+  // stands, it is sent with that player's token and its answer changes nothing here, unless that player is the one
+  // signed in again now: then it goes as theirs now. The receipt is kept (see KeptReceipts) until the portal credits or
+  // refuses it.
   static void sendIAP(std::string_view sign, std::string_view token, const Session& buyer = Session::current());
   // Sends again, with the token of the session that stands, the receipts of its player that the portal has not settled.
   static void resendKeptReceipts();

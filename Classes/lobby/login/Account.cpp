@@ -1,5 +1,6 @@
 #include "lobby/login/Account.h"
 
+#include <map>
 #include <optional>
 
 #include "core/host/ModelLocator.h"
@@ -28,6 +29,17 @@ struct TokenCheck {
   std::optional<int> takenOverBy;
 };
 std::optional<TokenCheck> tokenCheck;
+
+// The logins awaiting their answers, by request number, each with the session in which it was sent. The answer to one
+// of a session that has ended never comes (ApiPortal::sendRequest), so it no longer counts.
+int lastLogin = 0;
+std::map<int, int> awaitedLogins;
+
+bool isLoginAwaited() {
+  const int standing = Session::current().number;
+  std::erase_if(awaitedLogins, [standing](const auto& login) { return login.second != standing; });
+  return !awaitedLogins.empty();
+}
 
 // The busy overlay of `send`, and the answer's way past it.
 ApiPortal::Handler awaitUnderOverlay(float waitSeconds, ApiPortal::Handler onAnswer, ApiPortal::Handler onLateAnswer) {
@@ -70,12 +82,29 @@ void send(const ApiPortal& request, float waitSeconds, ApiPortal::Handler onAnsw
   request.sendRequest(awaitUnderOverlay(waitSeconds, std::move(onAnswer), std::move(onLateAnswer)));
 }
 
+void sendLogin(const ApiPortal& request, ApiPortal::Handler onAnswer) {
+  const int login = ++lastLogin;
+  awaitedLogins.emplace(login, Session::current().number);
+  send(
+      request, kFormWait,
+      [login, onAnswer = std::move(onAnswer)](const PortalAnswer& answer) {
+        awaitedLogins.erase(login);
+        onAnswer(answer);
+      },
+      [login](const PortalAnswer&) { awaitedLogins.erase(login); });
+}
+
 void checkStoredToken(float waitSeconds, ApiPortal::Handler onAnswer, Callback onLateConfirmation) {
   tokenCheck = TokenCheck{.askedIn = Session::current().number};
+  // A login that the player sent since is the one to sign them in: the check's answer would lay the stored token's
+  // player under it. Its overlay still ends.
+  ApiPortal::Handler unlessALoginIsAwaited = [onAnswer = std::move(onAnswer)](const PortalAnswer& answer) {
+    if (!isLoginAwaited()) onAnswer(answer);
+  };
   // Its own session's guard would leave out the answer once the player has gone on with the token, and that session
   // is the one that is to have it.
   ApiPortal(ApiPortal::kAuthen, "get_info")
-      .sendRequestAcrossSessions([awaited = awaitUnderOverlay(waitSeconds, std::move(onAnswer), {}),
+      .sendRequestAcrossSessions([awaited = awaitUnderOverlay(waitSeconds, std::move(unlessALoginIsAwaited), {}),
                                   onLateConfirmation = std::move(onLateConfirmation)](const PortalAnswer& answer) {
         const std::optional<TokenCheck> check = std::exchange(tokenCheck, std::nullopt);
         if (!check) return;
@@ -83,10 +112,11 @@ void checkStoredToken(float waitSeconds, ApiPortal::Handler onAnswer, Callback o
         if (check->askedIn == standing) return awaited(answer);
         // The rest of the login has run already, from the game server's handshake: only what the portal alone knows
         // is still missing. A logout or another login since has ended that session, and the answer with it.
-        if (check->takenOverBy == standing && confirmsTheStoredToken(answer)) {
-          fillWhatOnlyThePortalKnows(answer.data);
-          onLateConfirmation();
-        }
+        if (check->takenOverBy != standing || isLoginAwaited() || !confirmsTheStoredToken(answer)) return;
+        // Before the game server has named the player, the kept receipts would not know whose to send.
+        if (UserVO::userId == 0) UserVO::userId = answer.data["session"]["user_id"].asInt();
+        fillWhatOnlyThePortalKnows(answer.data);
+        onLateConfirmation();
       });
 }
 
@@ -109,6 +139,9 @@ bool hasFailed(const PortalAnswer& answer) {
 
 void openSession(const Json& data) {
   Session::advance();
+  // The session before may have ended without a logout (a login over the stored token's), and its lists with it.
+  NewsVO::logout();
+  EmailVO::logout();
   const Json& user = data["user_info"];
   UserVO::userId = data["session"]["user_id"].asInt();
   UserVO::name = user["displayName"].asString();

@@ -18,11 +18,15 @@ ApiPortal createRequest(std::string_view method, LoginType type, std::string_vie
 // default it is left out. Either is called only while the request's session stands.
 void send(const ApiPortal& request, float waitSeconds, ApiPortal::Handler onAnswer,
           ApiPortal::Handler onLateAnswer = {});
+// A login by the form, the social login or a registration, sent as `send` does with the form's wait. Until its answer
+// has come, the stored token's check leaves the data model to it.
+void sendLogin(const ApiPortal& request, ApiPortal::Handler onAnswer);
 
 // Asks the portal whether the stored token still logs in, under the busy overlay of `send`. If the player has gone on
 // with the token meanwhile (see takeStoredTokenAsLogin), an answer that confirms that same token fills what only the
-// portal knows (fillWhatOnlyThePortalKnows) and calls `onLateConfirmation` in place of `onAnswer`; any other answer
-// then changes nothing.
+// portal knows (fillWhatOnlyThePortalKnows), with the player's id if no game server has named them yet, and calls
+// `onLateConfirmation` in place of `onAnswer`; any other answer then changes nothing. Neither is called while a login
+// that the player has sent since awaits its answer.
 void checkStoredToken(float waitSeconds, ApiPortal::Handler onAnswer, Callback onLateConfirmation);
 // The player has gone on with the stored token before its check answered (the game picker logs in with it): from here
 // on the token is a session of its own, and only the check's answer is still heard in it. Does nothing once the check
@@ -33,8 +37,9 @@ void takeStoredTokenAsLogin();
 void explainRefusal(const PortalAnswer& answer, int knownCode, std::string_view textKey);
 // The portal was not reached, or claims a success without opening a session.
 bool hasFailed(const PortalAnswer& answer);
-// Opens a session (see Session), fills the data model from a successful answer, and stores its token. The player's
-// store receipts that the portal has not settled go out again.
+// Opens a session (see Session), fills the data model from a successful answer, and stores its token. The notices,
+// mails and events are the new session's alone. The player's store receipts that the portal has not settled go out
+// again.
 void openSession(const Json& data);
 // What a login's answer alone brings, and no game server tells: how the player signed in, the payment settings, the
 // mails and the notices.

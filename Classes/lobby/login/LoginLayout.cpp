@@ -59,9 +59,9 @@ void LoginLayout::onLoginBtnClicked() {
   const std::string password = password_->getText();
   if (userName.empty() || password.empty()) return showMessage("c_m23");
 
-  account::send(
+  account::sendLogin(
       account::createRequest("login", LoginType::Account, StringUtil::trim(userName), StringUtil::trim(password)),
-      account::kFormWait, guarded(this, &LoginLayout::onLoginResponse));
+      guarded(this, &LoginLayout::onLoginResponse));
 }
 
 void LoginLayout::onLoginResponse(const PortalAnswer& answer) {
@@ -90,8 +90,8 @@ void LoginLayout::platformCallBack(const std::string& json) {
   const std::string socialToken = answer["token"].asString();
   if (answer["status"].asString() != "OPENED" || socialToken.empty()) return;
 
-  account::send(account::createRequest("login", LoginType::Social, "", "").putParams("token", socialToken),
-                account::kFormWait, guarded(this, &LoginLayout::onFacebookLoginResponse));
+  account::sendLogin(account::createRequest("login", LoginType::Social, "", "").putParams("token", socialToken),
+                     guarded(this, &LoginLayout::onFacebookLoginResponse));
 }
 
 void LoginLayout::onFacebookLoginResponse(const PortalAnswer& answer) {

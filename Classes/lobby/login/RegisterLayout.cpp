@@ -34,8 +34,8 @@ void RegisterLayout::onRegister() {
   if (!password) return;
   if (!checkCharacters(userName)) return;
 
-  account::send(account::createRequest("register", LoginType::Registration, userName, *password), account::kFormWait,
-                guarded(this, &RegisterLayout::onRegisterResponse));
+  account::sendLogin(account::createRequest("register", LoginType::Registration, userName, *password),
+                     guarded(this, &RegisterLayout::onRegisterResponse));
 }
 
 void RegisterLayout::onRegisterResponse(const PortalAnswer& answer) {

@@ -1,9 +1,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/core.h>
+
+#include "core/model/EmailVO.h"
+#include "core/model/NewsVO.h"
 #include "core/model/PaymentVO.h"
 #include "core/model/UserVO.h"
 #include "core/portal/ApiPortal.h"
+#include "lobby/login/Account.h"
 #include "lobby/login/ChangePasswordLayout.h"
 #include "lobby/login/RegisterLayout.h"
 #include "tests/lobby/login/LoginDriver.h"
@@ -145,6 +150,24 @@ TEST(Account, SignsInThroughTheSocialLogin) {
   app.signInAsGuest();
   EXPECT_THAT(app.host().socialRequests,
               ElementsAre(SocialRequest::Login, SocialRequest::NoteRegistration, SocialRequest::Login));
+}
+
+// A login over a session that ended without a logout, as the stored token's can at a slow start: the new session has
+// its own notices, mails and events, not the earlier player's beside them.
+TEST(Account, OpensEachSessionWithItsOwnNoticesMailsAndEvents) {
+  LoginDriver app({.start = StartAt::LoginForm});
+  const auto loginData = [](int userId, std::string_view mailStatus, std::string_view isVoteTaken) {
+    return Json::parse(fmt::format(R"({{"session":{{"user_id":{},"token":"t{}"}},"user_info":{{"displayName":"p"}},)"
+                                   R"("news":[{{"id":7,"status":{}}}],"noti_ids":[1,2,3],)"
+                                   R"("event_rewards":{{"2":{}}}}})",
+                                   userId, userId, mailStatus, isVoteTaken));
+  };
+  account::openSession(loginData(1, "-1", "true"));
+  account::openSession(loginData(2, "0", "false"));
+  EXPECT_THAT(NewsVO::notifyIds, ElementsAre(1, 2, 3));
+  EXPECT_FALSE(NewsVO::isVoteRate(NewsVO::kVoteEvent));
+  ASSERT_THAT(EmailVO::emailData, SizeIs(1));
+  EXPECT_FALSE(EmailVO::isReadEmailId(7));
 }
 
 TEST(Account, ChecksTheRegistrationForm) {
