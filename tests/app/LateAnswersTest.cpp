@@ -616,6 +616,7 @@ TEST_F(LateAnswers, OfTheStoredTokensCheckLeaveALoginThatWaitsToItself) {
   // The news popup that the login opened has shown the first notice.
   EXPECT_THAT(badges(), testing::ElementsAre("1", "2", "2"));
   EXPECT_FALSE(showsLoginForm());
+  saveScreen("picker_after_a_login_over_a_slow_start");
 }
 
 // The host's answer to a social login comes once the player has signed in by the form, and once the player has logged
