@@ -24,6 +24,12 @@ Deployment loadDeployment(const std::string& file) {
   }
 }
 
+void takeDataFolder(const std::string& folder) try {
+  UserDefault::getInstance().setDirectory(folder);
+} catch (const FolderInUse& error) {
+  throw FolderInUse(fmt::format("{}; --data-dir gives a second player a folder of their own", error.what()));
+}
+
 }  // namespace
 }  // namespace cardhall
 
@@ -33,7 +39,7 @@ int main(int argc, char** argv) try {
   const auto options = readOptions(argc, argv);
   if (!options) return EXIT_SUCCESS;
   FileUtils::getInstance().setAssetRoot(options->assetFolder);
-  UserDefault::getInstance().setDirectory(options->dataFolder);
+  takeDataFolder(options->dataFolder);
   Host::install(make<DesktopHost>());
 
   auto application = std::make_unique<ClientApplication>(loadDeployment(options->deploymentFile));

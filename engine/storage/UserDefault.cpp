@@ -24,6 +24,8 @@ bool setAside(const std::string& file) {
 }  // namespace
 
 void UserDefault::setDirectory(std::string directory) {
+  // Before anything in the folder is read or tidied: that is for its holder alone.
+  lock_ = FolderLock(directory);
   directory_ = std::move(directory);
   file_ = (std::filesystem::path(directory_) / kFileName).string();
   values_.clear();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/base/Object.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/Json.h"
 
 namespace cardhall {
@@ -14,7 +15,8 @@ class UserDefault {
  public:
   static UserDefault& getInstance() { return immortal<UserDefault>(); }
 
-  // Takes over the values kept in the data folder. Until the host names one, values live in memory only.
+  // Takes over the values kept in the data folder, and holds the folder against other processes. Until the host names
+  // one, values live in memory only. Throws FolderInUse, and changes nothing, when another process holds it.
   void setDirectory(std::string directory);
   const std::string& getDirectory() const { return directory_; }
 
@@ -32,6 +34,7 @@ class UserDefault {
   Json find(std::string_view key) const;
   void store(std::string_view key, Json value);
 
+  FolderLock lock_;
   std::string directory_;
   // Empty when there is nowhere to save to.
   std::string file_;

@@ -1,10 +1,14 @@
 #include <csignal>
 #include <filesystem>
 
-#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/assets/FileUtils.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/PrivateFile.h"
 #include "engine/storage/UserDefault.h"
@@ -47,6 +51,45 @@ TEST(Json, WritesCompactlyAndReadsItBack) {
   EXPECT_EQ(Json::parse(R"("\ud83d\ude00")").asString(), "😀");
 }
 
+// A hold of a folder's lock file through an open file of its own: how another process's hold looks from here.
+class Outsider {
+ public:
+  explicit Outsider(const std::string& folder)
+      : descriptor_(::open((std::filesystem::path(folder) / FolderLock::kFileName).c_str(),
+                           O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+  Outsider(const Outsider&) = delete;
+  Outsider& operator=(const Outsider&) = delete;
+  ~Outsider() { ::close(descriptor_); }
+
+  bool takes() const { return ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0; }
+
+ private:
+  int descriptor_;
+};
+
+bool isFree(const std::string& folder) { return Outsider(folder).takes(); }
+
+TEST(FolderLock, HoldsTheFolderUntilTheLastLockOfItInTheProcessEnds) {
+  const TemporaryFolder folder;
+  const TemporaryFolder another;
+  const std::string link = another.path() + "/link";
+  std::filesystem::create_directory_symlink(folder.path(), link);
+  EXPECT_TRUE(isFree(folder.path()));
+  {
+    const FolderLock lock(folder.path());
+    EXPECT_FALSE(isFree(folder.path()));
+    {
+      // By another path: a lock of its own on the same file would be refused, as another process's is.
+      const FolderLock again(link);
+      const FolderLock other(another.path());
+      EXPECT_FALSE(isFree(another.path()));
+    }
+    EXPECT_FALSE(isFree(folder.path()));
+    EXPECT_TRUE(isFree(another.path()));
+  }
+  EXPECT_TRUE(isFree(folder.path()));
+}
+
 class Defaults : public testing::Test {
  protected:
   UserDefault restart() const {
@@ -79,6 +122,37 @@ TEST_F(Defaults, EveryDamagedFileIsSetAside) {
   }
   EXPECT_EQ(readFile(file + ".damaged"), "{\"first");
   EXPECT_EQ(readFile(file + ".damaged-2"), "[\"second\"]");
+}
+
+TEST_F(Defaults, AFolderHeldElsewhereIsRefusedAndLeftAsItIs) {
+  const TemporaryFolder mine;
+  UserDefault defaults;
+  defaults.setDirectory(mine.path());
+  defaults.setStringForKey("name", "mine");
+  writePrivateFile(file, "{\"torn");
+  {
+    const Outsider holder(folder.path());
+    ASSERT_TRUE(holder.takes());
+    try {
+      defaults.setDirectory(folder.path());
+      ADD_FAILURE() << "the folder was taken";
+    } catch (const FolderInUse& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(folder.path()));
+    }
+    // Not even set aside, which is for the folder's holder to do.
+    EXPECT_EQ(readFile(file), "{\"torn");
+    EXPECT_EQ(defaults.getDirectory(), mine.path());
+    EXPECT_EQ(defaults.getStringForKey("name"), "mine");
+    EXPECT_FALSE(isFree(mine.path()));
+  }
+
+  // Once it is free, moving there lets go of the first folder, and setting the same folder again keeps it.
+  for (int time = 0; time < 2; ++time) {
+    defaults.setDirectory(folder.path());
+    EXPECT_FALSE(isFree(folder.path()));
+    EXPECT_TRUE(isFree(mine.path()));
+  }
+  EXPECT_EQ(readFile(file + ".damaged"), "{\"torn");
 }
 
 TEST_F(Defaults, AKillDuringASaveLosesNothingStoredEarlier) {

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/storage/FolderLock.h"
 #include "tests/system/SystemFixture.h"
 
 namespace cardhall::test {
@@ -43,6 +44,13 @@ TEST_F(Library, LivesAnActivitysLifeWithoutAComplaintFromTheVirtualMachine) {
 
 TEST_F(Library, ThrowsWhenItHasNoDeployment) {
   EXPECT_THAT(runHost(), ::testing::AllOf(HasSubstr("IllegalStateException"), HasSubstr("deployment.json")));
+}
+
+TEST_F(Library, StaysShutOnADataFolderThatAnotherClientHolds) {
+  writeDeployment(sandbox_.deployment().dump());
+  const FolderLock elsewhere(data_.path());
+  EXPECT_THAT(runHost(), ::testing::AllOf(HasSubstr("IllegalStateException"), HasSubstr(data_.path())));
+  EXPECT_EQ(sandbox_.webRequests().size(), 0U);
 }
 
 TEST_F(Library, ExportsOnlyItsEntryPoints) {

@@ -18,26 +18,43 @@ Size surfaceOf(jint width, jint height) {
 
 Vec2 locationOf(jfloat x, jfloat y) { return Director::getInstance().convertFromSurface({x, y}); }
 
+// Why the client cannot start: another client holds the data folder. Empty when it may.
+std::string& folderRefusal() { return immortal<std::string>(); }
+
+void throwIllegalState(JNIEnv& env, const char* reason) {
+  if (jclass exception = env.FindClass("java/lang/IllegalStateException")) env.ThrowNew(exception, reason);
+}
+
 void start(JNIEnv& env, Size surface) try {
+  // Without its folder the client would keep what it is given, a paid receipt among it, in memory only.
+  if (!folderRefusal().empty()) {
+    throwIllegalState(env, folderRefusal().c_str());
+    return;
+  }
   auto application = std::make_unique<ClientApplication>(ClientApplication::findDeployment());
   AudioEngine::getInstance().openDevice();
   Engine::getInstance().start(std::move(application), surface);
 } catch (const DeploymentError& error) {
-  if (jclass exception = env.FindClass("java/lang/IllegalStateException")) env.ThrowNew(exception, error.what());
+  throwIllegalState(env, error.what());
 }
 
 }  // namespace
 
 extern "C" {
 
-// Before the first surface.
+// Before the first surface, which will not start the client on a data folder that another client holds.
 JNIEXPORT void JNICALL Java_com_zazozo_card_GameRenderer_setFolders(JNIEnv* env, jclass, jstring assets, jstring data) {
   FileUtils::getInstance().setAssetRoot(InterfaceJNI::toUtf8(*env, assets));
-  UserDefault::getInstance().setDirectory(InterfaceJNI::toUtf8(*env, data));
+  try {
+    UserDefault::getInstance().setDirectory(InterfaceJNI::toUtf8(*env, data));
+    folderRefusal().clear();
+  } catch (const FolderInUse& error) {
+    folderRefusal() = error.what();
+  }
 }
 
-// The first surface starts the client, or throws an IllegalStateException that says what is wrong with the deployment.
-// A later one stands for a lost GL context.
+// The first surface starts the client, or throws an IllegalStateException that says what is wrong with the deployment
+// or the data folder. A later one stands for a lost GL context.
 JNIEXPORT void JNICALL Java_com_zazozo_card_GameRenderer_surfaceCreated(JNIEnv* env, jclass, jint width, jint height) {
   auto& engine = Engine::getInstance();
   if (engine.isStarted()) {
