@@ -6,7 +6,9 @@
 #include "com/security/network/SocketEV.h"
 #include "core/model/UserVO.h"
 #include "engine/assets/FileUtils.h"
+#include "games/table/TableSlot.h"
 #include "lobby/GameCatalogue.h"
+#include "lobby/quickjoin/QuickJoinLobby.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/room/Referee.h"
 #include "tests/app/BareTable.h"
@@ -55,6 +57,27 @@ TEST(Seat, IsTakenBackAfterALossAtTheGamesOwnServer) {
   EXPECT_EQ(SocketEV::getInstance().gameName, game_id::kTienLenTT);
   EXPECT_EQ(app.sandbox().room(UserVO::userId), room);
   EXPECT_FALSE(app.isBusy());
+}
+
+// The seat ends the quick join's wait as it arrives, however late. The lobby's exit would end it too, but only once the
+// table has slid in: a seat that comes within the slide of the wait's end would have the table greeted by the wait's
+// time-out.
+TEST(Seat, EndsTheQuickJoinsWaitAsItComes) {
+  AppDriver app({.setUpSandbox = playEndlessGames});
+  app.enterLobby(game_id::kSam);
+  app.setGameServerDelay(QuickJoinLobby::kQuickJoinTimeOut - 0.25F);
+  app.tapBetLevel(1);
+  ASSERT_TRUE(app.isBusy());
+
+  ASSERT_TRUE(app.runUntil([] { return TableSlot::getInstance().isOpen(); }));
+  EXPECT_FALSE(app.isBusy());
+  app.setGameServerDelay(0);
+  ASSERT_TRUE(app.runUntil([&app] { return app.isAtTable(); }));
+  app.run(1);
+  EXPECT_EQ(app.dialogText(), "");
+  app.takePackets();
+  app.tapPicture("back_icon.png");
+  EXPECT_THAT(app.takePackets(), ::testing::Contains(sent(TableCommand::UserExitRoom)));
 }
 
 TEST(Seat, HearsTheSameInEveryFrameForTheSameSeed) {

@@ -203,6 +203,66 @@ TEST_F(Transport, TheGameGoesOnWhileAConnectWaitsForItsServer) {
   EXPECT_FALSE(transport.isConnectPending());
 }
 
+// A resolver may keep its answer for as long as it likes. The connect gives up on it at its limit all the same, and the
+// late answer goes nowhere; a name that is answered at once connects, and a number is not looked up.
+TEST_F(Transport, ALookupThatDoesNotAnswerFailsTheConnectAtItsLimit) {
+  static constexpr auto kLimit = std::chrono::milliseconds(300);
+  static constexpr char kSilentName[] = "silent.example";
+  // Answers every name with loopback, and the silent one only once the test lets it, or after a long while.
+  struct StandIn {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool isReleased = false;
+    bool hasAnsweredLate = false;
+    Events asked;
+  };
+  const auto standIn = std::make_shared<StandIn>();
+  const Resolver resolve = [standIn](const std::string& name) {
+    std::unique_lock lock(standIn->mutex);
+    standIn->asked.push_back(name);
+    if (name == kSilentName) {
+      standIn->released.wait_for(lock, std::chrono::seconds(2), [&] { return standIn->isReleased; });
+      standIn->hasAnsweredLate = true;
+    }
+    return std::optional(in_addr{htonl(INADDR_LOOPBACK)});
+  };
+  const auto hasAnsweredLate = [standIn] {
+    const std::lock_guard lock(standIn->mutex);
+    return standIn->hasAnsweredLate;
+  };
+  transport.setSocketFactory([resolve] { return std::make_unique<DefaultSocket>(kLimit, resolve); });
+  installListeners();
+
+  const auto start = std::chrono::steady_clock::now();
+  transport.connect(kSilentName, peer.getPort());
+  int ticks = 0;
+  Events heard;
+  waitUntil("the attempt is over", [&] {
+    ++ticks;
+    heard = tick();
+    return !heard.empty();
+  });
+  EXPECT_GE(std::chrono::steady_clock::now() - start, kLimit);
+  EXPECT_FALSE(hasAnsweredLate()) << "the connect waited for the lookup";
+  EXPECT_GT(ticks, 10);
+  EXPECT_THAT(heard, ElementsAre("lobby failed", "game failed"));
+
+  {
+    const std::lock_guard lock(standIn->mutex);
+    standIn->isReleased = true;
+  }
+  standIn->released.notify_one();
+  waitUntil("the late answer", hasAnsweredLate);
+  EXPECT_THAT(tick(10), IsEmpty());
+  EXPECT_FALSE(peer.hasClient());
+
+  connectNow("quick.example", peer.getPort());
+  EXPECT_THAT(takeEvents(), ElementsAre("lobby connected", "game connected"));
+  connect();
+  const std::lock_guard lock(standIn->mutex);
+  EXPECT_THAT(standIn->asked, ElementsAre(kSilentName, "quick.example"));
+}
+
 // Its connect waits until the test lets it end, as it likes; a transport that waits for it gives up after a while.
 class GatedSocket : public MemorySocket {
  public:

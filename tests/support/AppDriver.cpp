@@ -263,7 +263,7 @@ void AppDriver::enterLobby(std::string_view gameId) {
   run(kSettlingTime);
 }
 
-void AppDriver::sitDown(int betLevel) {
+void AppDriver::tapBetLevel(int betLevel) {
   std::vector<Ref<Node>> levels;
   const auto open = findPictures(art::kOpenLevel);
   const auto closed = findPictures(art::kClosedLevel);
@@ -272,6 +272,10 @@ void AppDriver::sitDown(int betLevel) {
   }
   if (betLevel < 0 || betLevel >= std::ssize(levels)) return fail("The lobby shows no such bet level.");
   tap(levels[betLevel]);
+}
+
+void AppDriver::sitDown(int betLevel) {
+  tapBetLevel(betLevel);
   waitFor("a table", [this] { return isAtTable(); });
 }
 

@@ -53,6 +53,8 @@ class AppDriver : public ClientDriver {
   void tapGame(std::string_view gameId);
   // From the picker to that game's lobby, with its bet levels shown and the daily gift claimed.
   void enterLobby(std::string_view gameId);
+  // Taps a bet level in the lobby, and no more.
+  void tapBetLevel(int betLevel);
   // From the lobby to a table, by tapping a bet level. Returns when the table has slid in.
   void sitDown(int betLevel = 0);
 

@@ -32,7 +32,6 @@ constexpr std::string_view kBetLevel = "contentUI/common/login/banchoi_avai.png"
 
 constexpr int kButtonPriority = -2000;
 constexpr float kSlideTime = 0.15F;
-constexpr float kQuickJoinTimeOut = 5;
 constexpr float kLeaveTimeOut = 30;
 
 // Three to a row; a lone level on the last row stands in the middle.

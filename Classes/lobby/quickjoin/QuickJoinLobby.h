@@ -17,6 +17,9 @@ class SceneCommon;
 
 class QuickJoinLobby : public PaymentGuiDelegate, public DisconnectDetectorDelegate {
  public:
+  // How long a tap on a bet level waits for its seat.
+  static constexpr float kQuickJoinTimeOut = 5;
+
   // A shell with a new lobby for the game that the transport is connected to.
   static Ref<SceneCommon> scene();
   // Null unless the scene on top of the stack shows a quick-join lobby.

@@ -19,6 +19,7 @@
 namespace cardhall::test {
 namespace {
 
+using testing::IsEmpty;
 using testing::SizeIs;
 
 // Longer than any busy overlay of the login scene.
@@ -34,12 +35,15 @@ struct PickerBeforeASilentServer {
     app.signInAsGuest();
   }
 
-  // Frames come at the pace of real time, as in the window, while the connect waits.
+  // While the connect waits, frames come at the pace of real time, and each is given the time since the last, as in
+  // the window: the connect's limit and the overlay's are then on one clock.
   void runWhileConnecting(const std::function<void(int frame)>& eachFrame = {}) {
+    auto last = Clock::now();
     for (int frame = 0; SocketEV::getInstance().isConnectPending() && frame < kMostFrames; ++frame) {
-      app.runFrame();
-      if (eachFrame) eachFrame(frame);
       std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
+      const auto now = Clock::now();
+      app.runFrame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+      if (eachFrame) eachFrame(frame);
     }
   }
 
@@ -167,8 +171,11 @@ TEST(Picker, KeepsDrawingWhileAServerDoesNotAnswerAndThenSaysSo) {
   app.tapGame(game_id::kSam);
   const auto start = Clock::now();
   std::set<float> turns;
+  std::set<std::string> dialogsBeforeTheEnd;
   picker.runWhileConnecting([&](int frame) {
-    EXPECT_TRUE(app.isBusy() || !SocketEV::getInstance().isConnectPending());
+    const bool isPending = SocketEV::getInstance().isConnectPending();
+    EXPECT_TRUE(app.isBusy() || !isPending);
+    if (isPending && !app.dialogText().empty()) dialogsBeforeTheEnd.insert(app.dialogText());
     turns.insert(wheelTurn(app));
     if (frame == 30) app.tapGame(game_id::kLieng);
     if (frame == 60) app.saveScreen("picker-waiting-for-a-server");
@@ -178,6 +185,7 @@ TEST(Picker, KeepsDrawingWhileAServerDoesNotAnswerAndThenSaysSo) {
   EXPECT_EQ(SocketEV::getInstance().gameName, game_id::kSam) << "the overlay took the tap";
 
   EXPECT_TRUE(app.showsDialog("c_m1015", 0.1F));
+  EXPECT_THAT(dialogsBeforeTheEnd, IsEmpty()) << "the overlay gave up before the connect";
   app.saveScreen("picker-server-does-not-answer");
   EXPECT_FALSE(app.isBusy());
   app.tapOk();

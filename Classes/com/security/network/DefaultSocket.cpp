@@ -43,42 +43,35 @@ timeval toTimeval(std::chrono::milliseconds time) {
   return {.tv_sec = time.count() / 1000, .tv_usec = time.count() % 1000 * 1000};
 }
 
-std::optional<sockaddr_in> resolve(const std::string& host, int port) {
-  const addrinfo hints{.ai_family = AF_INET, .ai_socktype = SOCK_STREAM};
-  addrinfo* found = nullptr;
-  if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0) return {};
-  auto address = *reinterpret_cast<const sockaddr_in*>(found->ai_addr);
-  freeaddrinfo(found);
-  address.sin_port = htons(port);
-  return address;
-}
-
 // getaddrinfo() cannot be called off, and a resolver that does not answer holds it for as long as it likes. It runs on
-// a thread of its own that may outlive the wait, and that thread holds nothing but its own share of the answer, which
-// is dropped with it.
-std::optional<sockaddr_in> resolveBy(const std::string& host, int port, Clock::time_point deadline) {
+// a thread of its own that may outlive the wait, and that thread holds nothing but its own share of the answer and its
+// own copy of the resolver, which are dropped with it.
+std::optional<sockaddr_in> resolveBy(const Resolver& resolve, const std::string& host, int port,
+                                     Clock::time_point deadline) {
   if (!std::in_range<std::uint16_t>(port)) return {};
-  sockaddr_in numeric{.sin_family = AF_INET, .sin_port = htons(port)};
-  if (inet_pton(AF_INET, host.c_str(), &numeric.sin_addr) == 1) return numeric;
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+  if (inet_pton(AF_INET, host.c_str(), &address.sin_addr) == 1) return address;
 
   struct Lookup {
     std::mutex mutex;
     std::condition_variable isOver;
-    std::optional<std::optional<sockaddr_in>> address;
+    std::optional<std::optional<in_addr>> found;
   };
   const auto lookup = std::make_shared<Lookup>();
-  std::thread([lookup, host, port] {
-    const auto address = resolve(host, port);
+  std::thread([lookup, resolve, host] {
+    const auto found = resolve(host);
     const std::lock_guard lock(lookup->mutex);
-    lookup->address = address;
+    lookup->found = found;
     lookup->isOver.notify_one();
   }).detach();
   std::unique_lock lock(lookup->mutex);
-  if (!lookup->isOver.wait_until(lock, deadline, [&] { return lookup->address.has_value(); })) {
+  if (!lookup->isOver.wait_until(lock, deadline, [&] { return lookup->found.has_value(); })) {
     log::warning("The name {} took too long to look up", host);
     return {};
   }
-  return *lookup->address;
+  if (!*lookup->found) return {};
+  address.sin_addr = **lookup->found;
+  return address;
 }
 
 // With the linger on, close() waits until the peer has taken what is left to send, for as long as the linger lasts.
@@ -118,6 +111,15 @@ class Closer {
 
 }  // namespace
 
+std::optional<in_addr> systemResolver(const std::string& name) {
+  const addrinfo hints{.ai_family = AF_INET, .ai_socktype = SOCK_STREAM};
+  addrinfo* found = nullptr;
+  if (getaddrinfo(name.c_str(), nullptr, &hints, &found) != 0) return {};
+  const in_addr address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr;
+  freeaddrinfo(found);
+  return address;
+}
+
 bool DefaultSocket::connectSocket(const std::string& host, int port) {
   handle_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   log::debug("connectSocket---hClientSocket:{}", handle_);
@@ -127,7 +129,7 @@ bool DefaultSocket::connectSocket(const std::string& host, int port) {
   }
   // The lookup and the connect share one time limit.
   const auto deadline = Clock::now() + timeout_;
-  const auto address = resolveBy(host, port, deadline);
+  const auto address = resolveBy(resolve_, host, port, deadline);
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
   if (!address) {
     log::warning("ERROR, no such host/n");
