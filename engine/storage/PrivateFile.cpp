@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "engine/base/Log.h"
@@ -28,6 +29,14 @@ bool writeToDisk(int descriptor, std::string_view content) {
   return ::fsync(descriptor) == 0;
 }
 
+// A rename lasts once the folder that holds the name is on disk as well.
+bool syncFolder(const std::filesystem::path& folder) {
+  const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool isSynced = descriptor >= 0 && ::fsync(descriptor) == 0;
+  if (descriptor >= 0) ::close(descriptor);
+  return isSynced;
+}
+
 }  // namespace
 
 bool writePrivateFile(const std::filesystem::path& path, std::string_view content) {
@@ -36,13 +45,12 @@ bool writePrivateFile(const std::filesystem::path& path, std::string_view conten
 
   std::string draft = fmt::format("{}{}{}", path.string(), kDraftMark, kDraftPattern);
   const int descriptor = ::mkstemp(draft.data());
-  const bool isSaved =
+  const bool isInPlace =
       descriptor >= 0 && writeToDisk(descriptor, content) && std::rename(draft.c_str(), path.c_str()) == 0;
+  const bool isSaved = isInPlace && syncFolder(path.parent_path());
   if (!isSaved) log::warning("cannot write {}: {}", path.string(), std::generic_category().message(errno));
-  if (descriptor >= 0) {
-    ::close(descriptor);
-    if (!isSaved) ::unlink(draft.c_str());
-  }
+  if (descriptor >= 0) ::close(descriptor);
+  if (descriptor >= 0 && !isInPlace) ::unlink(draft.c_str());
   return isSaved;
 }
 
@@ -64,6 +72,22 @@ void removeStaleDrafts(const std::filesystem::path& path) {
     if (!error && now - written > kStale) std::filesystem::remove(entry->path(), error);
     error.clear();
   }
+}
+
+std::string asideName(std::string_view name, std::string_view mark,
+                      const std::function<bool(const std::string&)>& isTaken) {
+  std::string aside = fmt::format("{}.{}", name, mark);
+  for (int number = 2; isTaken(aside); ++number) aside = fmt::format("{}.{}-{}", name, mark, number);
+  return aside;
+}
+
+std::optional<std::string> setAsideFile(const std::filesystem::path& path, std::string_view mark) {
+  std::error_code error;
+  const std::string aside = asideName(
+      path.string(), mark, [&error](const std::string& name) { return std::filesystem::exists(name, error); });
+  std::filesystem::rename(path, aside, error);
+  if (error || !syncFolder(path.parent_path())) return std::nullopt;
+  return aside;
 }
 
 }  // namespace cardhall

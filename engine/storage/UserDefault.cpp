@@ -9,16 +9,11 @@ namespace {
 
 constexpr std::string_view kFileName = "defaults.json";
 
-// Moves the file to the first free name, so that its owner can still rescue what is in it.
+// So that its owner can still rescue what is in it.
 bool setAside(const std::string& file) {
-  std::error_code error;
-  std::string aside = file + ".damaged";
-  for (int number = 2; std::filesystem::exists(aside, error); ++number) {
-    aside = fmt::format("{}.damaged-{}", file, number);
-  }
-  std::filesystem::rename(file, aside, error);
-  log::warning("{} is damaged; {}", file, error ? "nothing will be saved" : "it is kept as " + aside);
-  return !error;
+  const std::optional<std::string> aside = setAsideFile(file, "damaged");
+  log::warning("{} is damaged; {}", file, aside ? "it is kept as " + *aside : "nothing will be saved");
+  return aside.has_value();
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/crypto/Crypto.h"
 #include "core/model/BetConfigVO.h"
 #include "core/model/EmailVO.h"
 #include "core/model/MessageVO.h"
@@ -41,6 +42,41 @@ TEST_F(Model, TheTokenIsEncryptedAtRestAndReadsAsNoneWhenTamperedWith) {
   EXPECT_EQ(tokenInCopy("plain", key), "");
   EXPECT_EQ(tokenInCopy(stored, std::string(32, 'k')), "");
   EXPECT_EQ(tokenInCopy(stored, "short"), "");
+}
+
+TEST_F(Model, AKeyFileThatCannotBeReadIsKeptAsideAndWhatItSealedReadsAsNone) {
+  UserDefault& defaults = UserDefault::getInstance();
+  UserVO::setToken("SECRET");
+  const std::string key = *readFile(data.path() + "/token.key");
+  const std::string sealed = defaults.getStringForKey("kToken");
+
+  // Each in a copy of the data folder that stands for the next run; the second holds an earlier one kept aside.
+  const struct {
+    std::function<void(const std::string& keyFile)> damage;
+    std::string keptAs;
+  } cases[] = {
+      {[&key](const std::string& keyFile) { writePrivateFile(keyFile, key + "\n"); }, "token.key.unreadable"},
+      {[](const std::string& keyFile) {
+         std::filesystem::create_directory(keyFile);
+         writePrivateFile(keyFile + ".unreadable", "earlier");
+       },
+       "token.key.unreadable-2"},
+  };
+  for (const auto& [damage, keptAs] : cases) {
+    const TemporaryFolder copy;
+    writePrivateFile(copy.path() + "/defaults.json", *readFile(data.path() + "/defaults.json"));
+    damage(copy.path() + "/token.key");
+    logged.clear();
+    defaults.setDirectory(copy.path());
+    EXPECT_EQ(UserVO::getToken(), "") << keptAs;
+    EXPECT_TRUE(std::filesystem::exists(copy.path() + "/" + keptAs)) << keptAs;
+    EXPECT_THAT(logged, HasSubstr("kept as " + copy.path() + "/" + keptAs + "\n"));
+
+    // A new key takes the old one's place, and what was sealed under the old one is still there to rescue.
+    UserVO::setToken("NEW");
+    EXPECT_EQ(readFile(copy.path() + "/token.key").value_or("").size(), crypto::kKeySize);
+    EXPECT_EQ(defaults.getStringForKey("kToken.damaged"), sealed);
+  }
 }
 
 TEST_F(Model, ChannelsComeFromTheSocketConfigAndSortTheirTables) {

@@ -1,3 +1,9 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "core/crypto/Crypto.h"
+#include "core/crypto/TokenStore.h"
 #include "core/model/EmailVO.h"
 #include "core/model/HistoryVO.h"
 #include "core/model/UserVO.h"
@@ -6,6 +12,7 @@
 #include "core/portal/ApiEmail.h"
 #include "core/portal/ApiPayment.h"
 #include "core/portal/KeptReceipts.h"
+#include "core/text/Hex.h"
 #include "tests/core/CoreFixture.h"
 
 namespace cardhall::test {
@@ -138,6 +145,73 @@ TEST_F(Portal, AStoreReceiptIsKeptSealedUntilThePortalCreditsOrRefusesIt) {
   EXPECT_EQ(UserVO::gold, 90);
   EXPECT_THAT(KeptReceipts::of(7), testing::IsEmpty());
   EXPECT_EQ(KeptReceipts::of(8).size(), 1U);
+}
+
+TEST_F(Portal, KeptReceiptsThatCannotBeReadAreSetAsideAndTheNextPurchaseStartsAFreshList) {
+  UserDefault& defaults = UserDefault::getInstance();
+  UserVO::userId = 7;
+  UserVO::setToken("tok");
+  TokenStore::saveSealed("scratch", R"({"u":7,"s":"SIGN","t":"OLD"})");
+  const struct {
+    std::string stored;
+    std::string keptAs;
+  } cases[] = {
+      {"", ""},
+      {"plain", "kReceipts.damaged"},
+      {toHex(crypto::seal(R"([{"u":7,"s":"SIGN","t":"OLD"}])", std::string(crypto::kKeySize, 'k'))),
+       "kReceipts.damaged-2"},
+      {defaults.getStringForKey("scratch"), "kReceipts.damaged-3"},
+  };
+  server.reply("/mapi/payment", {.status = 503});
+  for (const auto& [stored, keptAs] : cases) {
+    defaults.setStringForKey("kReceipts", stored);
+    ApiPayment::sendIAP("SIGN", "NEW");
+    settleHttp();
+    EXPECT_THAT(fieldOf(KeptReceipts::of(7), &KeptReceipt::token), ElementsAre("NEW")) << keptAs;
+    const std::string said = std::exchange(logged, {});
+    if (keptAs.empty()) {
+      EXPECT_THAT(said, Not(HasSubstr("damaged")));
+    } else {
+      EXPECT_EQ(defaults.getStringForKey(keptAs), stored);
+      EXPECT_THAT(said, HasSubstr("kept as " + keptAs + "\n"));
+    }
+  }
+  // What decrypts can still be rescued.
+  EXPECT_EQ(TokenStore::loadSealed("kReceipts.damaged-3"), R"({"u":7,"s":"SIGN","t":"OLD"})");
+}
+
+TEST_F(Portal, NothingSealedReachesTheDiskBeforeItsKeyAndAFailedKeyIsWrittenAtTheNextSave) {
+  const std::string keyFile = data.path() + "/token.key";
+  const std::string settings = data.path() + "/defaults.json";
+  UserVO::userId = 7;
+  // Every write to a file fails, as on a full disk, in this process alone.
+  rlimit sizes{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &sizes), 0);
+  const rlimit full{0, sizes.rlim_max};
+  const auto signalled = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+  UserVO::setToken("tok");
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &sizes), 0);
+  std::signal(SIGXFSZ, signalled);
+
+  // The login holds for this run, and only the settings that need no key reach the disk.
+  EXPECT_EQ(UserVO::getToken(), "tok");
+  EXPECT_THAT(logged, testing::ContainsRegex("token.key cannot be written; .* this run"));
+  UserVO::storeUserName("an");
+  EXPECT_FALSE(std::filesystem::exists(keyFile));
+  EXPECT_THAT(readFile(settings).value_or(""), Not(HasSubstr("kToken")));
+
+  server.reply("/mapi/payment", {.status = 503});
+  ApiPayment::sendIAP("SIGN", "MINE");
+  settleHttp();
+  const TemporaryFolder nextRun;
+  for (const std::string& file : {keyFile, settings}) {
+    writePrivateFile(nextRun.path() + "/" + std::filesystem::path(file).filename().string(),
+                     readFile(file).value_or(""));
+  }
+  UserDefault::getInstance().setDirectory(nextRun.path());
+  EXPECT_EQ(UserVO::getToken(), "tok");
+  EXPECT_THAT(fieldOf(KeptReceipts::of(7), &KeptReceipt::token), ElementsAre("MINE"));
 }
 
 TEST_F(Portal, FetchesHistoryAndMailsAndLogoutForgetsThem) {

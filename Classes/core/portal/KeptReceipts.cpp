@@ -10,9 +10,13 @@ namespace {
 
 constexpr std::string_view kReceiptsKey = "kReceipts";
 
+// Receipts that are kept but cannot be read are set aside before anything is saved over them, and the receipts kept
+// after them start a list of their own.
 std::vector<KeptReceipt> load() {
   std::vector<KeptReceipt> receipts;
-  const Json stored = Json::parse(TokenStore::loadSealed(kReceiptsKey));
+  const std::string text = TokenStore::loadSealed(kReceiptsKey);
+  const Json stored = Json::parse(text);
+  if (!text.empty() && !stored.isArray()) TokenStore::setAside(kReceiptsKey);
   for (const Json& entry : stored.elements()) {
     receipts.push_back({.userId = entry["u"].asInt(), .sign = entry["s"].asString(), .token = entry["t"].asString()});
   }
