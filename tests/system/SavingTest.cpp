@@ -70,12 +70,24 @@ std::vector<fs::path> filesOf(const std::string& folder, std::string_view start)
   return found;
 }
 
+// The longest wait before a kill: some four steps of the saver's, on this disk as it is now, so that the kills fall
+// across several steps whether a durable save takes a tenth of a millisecond or tens of them.
+std::chrono::microseconds longestDelay() {
+  using std::chrono::milliseconds;
+  constexpr milliseconds kWatched(200);
+  const TemporaryFolder scratch;
+  const int told = saveUntilKilled(scratch.path(), 0, kWatched).first;
+  const auto step = std::chrono::duration_cast<std::chrono::microseconds>(kWatched) / std::max(told + 1, 1);
+  return std::clamp<std::chrono::microseconds>(4 * step, milliseconds(10), milliseconds(200));
+}
+
 TEST(Saving, AKillAtAnyMomentLosesNeitherTheLoginNorAnyValueStoredBefore) {
   constexpr int kKills = 300;
   TemporaryFolder data;
   std::mt19937 random(kSeed);
-  // Up to a few dozen steps into its saving; one kill in ten counts from its start, and may fall before it.
-  std::uniform_int_distribution<int> delayInMicroseconds(0, 10000);
+  // A few steps into its saving; one kill in ten counts from its start, and may fall before it.
+  const std::chrono::microseconds longest = longestDelay();
+  std::uniform_int_distribution<std::int64_t> delayInMicroseconds(0, longest.count());
   std::bernoulli_distribution isFromStart(0.1);
 
   // The last step that is wholly on disk, and the step last kept in each slot.
@@ -116,8 +128,8 @@ TEST(Saving, AKillAtAnyMomentLosesNeitherTheLoginNorAnyValueStoredBefore) {
 
   // A kill in the middle of a save leaves its draft; the next start clears those that nobody can still be writing.
   const std::vector<fs::path> drafts = filesOf(data.path(), "defaults.json.draft-");
-  fmt::print("{} kills, {} of them while saving, {} steps saved, {} drafts left\n", kKills, killsWhileSaving,
-             landed + 1, drafts.size());
+  fmt::print("{} kills of up to {} us, {} of them while saving, {} steps saved, {} drafts left\n", kKills,
+             longest.count(), killsWhileSaving, landed + 1, drafts.size());
   ASSERT_FALSE(drafts.empty());
   // One of them is left as new as a save in progress in another process.
   for (const fs::path& draft : drafts) {
