@@ -41,7 +41,7 @@ FolderKey& folderKey() {
 // The key kept in `file`, or nothing. A key file that cannot be read is kept aside for its owner, not written over.
 std::string readKey(const std::filesystem::path& file) {
   removeStaleDrafts(file);
-  const std::string key = readFile(file.string(), crypto::kKeySize + 1).value_or("");
+  std::string key = readFile(file.string(), crypto::kKeySize + 1).value_or("");
   if (key.size() == crypto::kKeySize) return key;
   if (std::error_code error; std::filesystem::exists(file, error)) {
     const std::optional<std::string> aside = setAsideFile(file, "unreadable");
