@@ -6,6 +6,7 @@
 #include "com/security/network/SocketEV.h"
 #include "tests/wire/ConnectNow.h"
 #include "tests/wire/ScriptedPeer.h"
+#include "tests/wire/WaitUntil.h"
 
 namespace cardhall::test {
 
@@ -29,6 +30,21 @@ class TransportFixture : public testing::Test {
   Events tick(int frames = 1) {
     while (frames-- > 0) Scheduler::getInstance().tick(1.0f / 60);
     return takeEvents();
+  }
+
+  // What the listeners hear first, frame after frame, and in how many frames they hear it.
+  struct FirstHeard {
+    Events events;
+    int ticks = 0;
+  };
+  FirstHeard tickUntilHeard(const std::string& what) {
+    FirstHeard heard;
+    waitUntil(what, [&] {
+      ++heard.ticks;
+      heard.events = tick();
+      return !heard.events.empty();
+    });
+    return heard;
   }
 
   ScriptedPeer peer;

@@ -189,16 +189,10 @@ TEST_F(Transport, TheGameGoesOnWhileAConnectWaitsForItsServer) {
   EXPECT_FALSE(transport.isConnecting());
   sendToServer(CmdSendQuitRoom());
 
-  int ticks = 0;
-  Events heard;
-  waitUntil("the attempt is over", [&] {
-    ++ticks;
-    heard = tick();
-    return !heard.empty();
-  });
+  const FirstHeard heard = tickUntilHeard("the attempt is over");
   EXPECT_GE(std::chrono::steady_clock::now() - start, kLimit);
-  EXPECT_GT(ticks, 10);
-  EXPECT_THAT(heard, ElementsAre("lobby failed", "game failed"));
+  EXPECT_GT(heard.ticks, 10);
+  EXPECT_THAT(heard.events, ElementsAre("lobby failed", "game failed"));
   EXPECT_EQ(framesSent, 0);
   EXPECT_FALSE(transport.isConnectPending());
 }
@@ -235,17 +229,11 @@ TEST_F(Transport, ALookupThatDoesNotAnswerFailsTheConnectAtItsLimit) {
 
   const auto start = std::chrono::steady_clock::now();
   transport.connect(kSilentName, peer.getPort());
-  int ticks = 0;
-  Events heard;
-  waitUntil("the attempt is over", [&] {
-    ++ticks;
-    heard = tick();
-    return !heard.empty();
-  });
+  const FirstHeard heard = tickUntilHeard("the attempt is over");
   EXPECT_GE(std::chrono::steady_clock::now() - start, kLimit);
   EXPECT_FALSE(hasAnsweredLate()) << "the connect waited for the lookup";
-  EXPECT_GT(ticks, 10);
-  EXPECT_THAT(heard, ElementsAre("lobby failed", "game failed"));
+  EXPECT_GT(heard.ticks, 10);
+  EXPECT_THAT(heard.events, ElementsAre("lobby failed", "game failed"));
 
   {
     const std::lock_guard lock(standIn->mutex);
